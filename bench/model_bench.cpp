@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fringe model alone: one sweep, and its two computations.
+#include <benchmark/benchmark.h>
+
+#include "model/colour.hpp"
+#include "model/intensity.hpp"
+#include "model/state.hpp"
+#include "model/sweep.hpp"
+
+namespace {
+
+// Targets that keep nothing, so only the model's own work is measured.
+class NullTargets : public model::IntensityCurve, public model::FringeStrip {
+public:
+    void empty() override {}
+    void setColour(model::ColourValue c) override { benchmark::DoNotOptimize(c); }
+    void append(double x, double y) override
+    {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+    int width() const override { return 594; }
+    int height() const override { return 31; }
+    void setPenColour(model::ColourValue c) override { benchmark::DoNotOptimize(c); }
+    void moveTo(int c, int r) override { benchmark::DoNotOptimize(c + r); }
+    void lineTo(int c, int r) override { benchmark::DoNotOptimize(c + r); }
+};
+
+void sweepAt(benchmark::State& bench, int width, int separation, int position)
+{
+    model::State state;
+    state.lambcolor = model::colorlamb(position, 1.0f);
+    state.lamb = model::wavelengthMetres(position);
+    NullTargets targets;
+    for (auto _ : bench)
+        model::sweep(state, {width, separation, position}, targets, targets);
+}
+
+void BM_SweepStoredSettings(benchmark::State& s) { sweepAt(s, 12, 50, 233); }
+void BM_SweepWidest(benchmark::State& s) { sweepAt(s, 10, 50, 350); }
+void BM_SweepNarrowest(benchmark::State& s) { sweepAt(s, 100, 50, 0); }
+
+// The same thousand samples as the stored settings' sweep.
+template <float (*Intensity)(float, float, float, float)>
+void BM_Intensity(benchmark::State& bench)
+{
+    const float a = model::slitMetres(12), d = model::slitMetres(50), lamb = model::wavelengthMetres(233);
+    const float step = model::sweepStep(0.15825f);
+    for (auto _ : bench)
+        for (float x = -0.15825f; x < 0.15825f; x += step)
+            benchmark::DoNotOptimize(Intensity(x, a, d, lamb));
+    bench.SetItemsProcessed(bench.iterations() * 1000);
+}
+
+void BM_Colorlamb(benchmark::State& bench)
+{
+    for (auto _ : bench)
+        for (int i = 0; i < 1000; ++i)
+            benchmark::DoNotOptimize(model::colorlamb(233, static_cast<float>(i) / 1000));
+    bench.SetItemsProcessed(bench.iterations() * 1000);
+}
+
+void BM_WavelengthColourCached(benchmark::State& bench)
+{
+    const model::WavelengthColour colour(233);
+    for (auto _ : bench)
+        for (int i = 0; i < 1000; ++i)
+            benchmark::DoNotOptimize(colour.at(static_cast<float>(i) / 1000));
+    bench.SetItemsProcessed(bench.iterations() * 1000);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SweepStoredSettings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepWidest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepNarrowest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Intensity<model::calc>)->Name("BM_Calc_1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Intensity<model::calcExtended>)->Name("BM_CalcExtended_1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Colorlamb)->Name("BM_Colorlamb_1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WavelengthColourCached)->Name("BM_WavelengthColourCached_1000")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Script half of add_tool_test: runs PROGRAM with ARGS and checks the result.
+string(REPLACE "@@" ";" arguments "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${arguments}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 60)
+if(NOT status STREQUAL EXIT)
+  message(FATAL_ERROR "exit status ${status}, expected ${EXIT}\nstderr: ${err}")
+endif()
+if(STDOUT_REGEX AND NOT out MATCHES "${STDOUT_REGEX}")
+  string(SUBSTRING "${out}" 0 400 head)
+  message(FATAL_ERROR "standard output does not match '${STDOUT_REGEX}':\n${head}")
+endif()
+if(STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
+  message(FATAL_ERROR "standard error does not match '${STDERR_REGEX}':\n${err}")
+endif()
+if(NOT EXIT EQUAL 0)
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "a failing run printed on standard output:\n${out}")
+  endif()
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  if(NOT lines EQUAL 1)
+    message(FATAL_ERROR "a failing run should print one line on standard error, not ${lines}:\n${err}")
+  endif()
+endif()

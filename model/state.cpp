@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/state.hpp"
+
+namespace model {
+
+namespace {
+constexpr extended kMicro = 1e-6L;
+constexpr extended kNano = 1e-9L;
+}  // namespace
+
+float slitMetres(int micrometres) { return held(micrometres * kMicro); }
+
+float wavelengthMetres(int positionAbove400nm)
+{
+    return held((extended(positionAbove400nm) + 400) * kNano);
+}
+
+}  // namespace model

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/colour.hpp"
+
+namespace model {
+
+// The values shared by the handlers and the sweep, all in metres but the
+// colour. Zero until the first wavelength is set and the first sweep runs.
+struct State {
+    float a = 0.0f;     // slit width
+    float d = 0.0f;     // distance between the slit centres
+    float lamb = 0.0f;  // wavelength
+    float xmax = 0.0f;  // half-width of the swept part of the screen
+    ColourValue lambcolor = 0;  // colour of the wavelength at full intensity
+};
+
+// Slider positions to metres: the position times 1e-6 (or 1e-9) carried
+// with a 64-bit significand and rounded once, which for every position of
+// the sliders is the float nearest to the exact decimal value.
+float slitMetres(int micrometres);
+float wavelengthMetres(int positionAbove400nm);
+
+// The screen stands 1 m behind the slits; it appears as this factor
+// wherever lambda times the screen distance is formed.
+inline constexpr extended kScreenDistance = 1.0L;
+
+}  // namespace model

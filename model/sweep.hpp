@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/colour.hpp"
+#include "model/state.hpp"
+
+namespace model {
+
+// The curve of relative intensity against position, drawn as one line in
+// one colour. Positions arrive in millimetres.
+class IntensityCurve {
+public:
+    virtual ~IntensityCurve() = default;
+    virtual void empty() = 0;
+    virtual void setColour(ColourValue colour) = 0;
+    virtual void append(double xMillimetres, double intensity) = 0;
+};
+
+// The strip under the curve that paints each sample's intensity in the
+// colour of the wavelength: a raster, column 0 at the left, row 0 on top.
+class FringeStrip {
+public:
+    virtual ~FringeStrip() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void setPenColour(ColourValue colour) = 0;
+    virtual void moveTo(int column, int row) = 0;
+    // Draws from the current point up to (column, row), that point excluded.
+    virtual void lineTo(int column, int row) = 0;
+};
+
+// Slider positions read by a sweep: micrometres for the slits, nanometres
+// above 400 for the wavelength.
+struct SliderPositions {
+    int width = 12;
+    int separation = 50;
+    int wavelength = 233;
+};
+
+// The sweep divides its range into this many steps; accumulated rounding
+// makes it take 1000 or 1001 samples.
+inline constexpr int kSweepSteps = 1000;
+
+// The distance between two samples: a thousandth of the swept range.
+float sweepStep(float xmax);
+
+// The strip column of a screen position: the strip spans the 0.2 m from
+// -0.1 m (column 0) to 0.1 m (column W, one past the last).
+int stripColumn(float x, int stripWidth);
+
+// Samples the screen from -xmax up to xmax, where xmax = 3 lambda D / a is
+// the third zero of the single-slit envelope, and hands every sample to
+// both targets: first its curve point, then its strip stroke. Writes a, d
+// and xmax into `state`; reads lamb and lambcolor from it.
+void sweep(State& state, const SliderPositions& sliders, IntensityCurve& curve, FringeStrip& strip);
+
+}  // namespace model

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/intensity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "model/state.hpp"
+
+namespace {
+
+using model::calc;
+
+// Six significant digits: half a unit in the sixth digit of the expected value.
+double sixDigitTolerance(double expected)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 5);
+}
+
+struct IntensityCase {
+    const char* name;
+    int width, separation, wavelength;  // micrometres, micrometres, nanometres
+    double xMillimetres;
+    double expected;
+};
+
+class KnownIntensities : public ::testing::TestWithParam<IntensityCase> {};
+
+TEST_P(KnownIntensities, MatchToSixDigits)
+{
+    const IntensityCase& c = GetParam();
+    const float x = static_cast<float>(c.xMillimetres / 1000);
+    const float i = calc(x, model::slitMetres(c.width), model::slitMetres(c.separation),
+                         model::wavelengthMetres(c.wavelength - 400));
+    EXPECT_NEAR(i, c.expected, sixDigitTolerance(c.expected)) << "x = " << c.xMillimetres << " mm";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredSettingsAndSingleSlit, KnownIntensities,
+    ::testing::Values(IntensityCase{"OneMillimetre", 12, 50, 633, 1.0, 0.938564},
+                      IntensityCase{"FirstBrightFringe", 12, 50, 633, 12.66, 0.824298},
+                      IntensityCase{"SecondBrightFringe", 12, 50, 633, 25.32, 0.438028},
+                      IntensityCase{"HundredMillimetres", 12, 50, 633, 100.0, 2.63368e-3},
+                      IntensityCase{"SingleSlitTen", 12, 0, 633, 10.0, 0.887220},
+                      IntensityCase{"SingleSlitTwenty", 12, 0, 633, 20.0, 0.608019}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Intensity, DarkWhereFringeOrEnvelopeVanishes)
+{
+    const float a = model::slitMetres(12), d = model::slitMetres(50), lamb = model::wavelengthMetres(233);
+    EXPECT_LT(calc(6.33e-3f, a, d, lamb), 1e-6f) << "first dark fringe";
+    EXPECT_LT(calc(52.75e-3f, a, d, lamb), 1e-6f) << "first zero of the envelope";
+    EXPECT_LT(calc(-52.75e-3f, a, d, lamb), 1e-6f);
+}
+
+TEST(Intensity, IsOneAtTheCentreForEverySlitPair)
+{
+    for (int lambPos : {0, 233, 350})
+        for (int width : {10, 12, 55, 100})
+            for (int separation : {0, 1, 50, 100})
+                EXPECT_EQ(calc(0.0f, model::slitMetres(width), model::slitMetres(separation),
+                               model::wavelengthMetres(lambPos)),
+                          1.0f)
+                    << width << " um, " << separation << " um, position " << lambPos;
+}
+
+TEST(Intensity, IsEvenInPosition)
+{
+    const float lamb = model::wavelengthMetres(233);
+    for (int width : {10, 12, 100})
+        for (int separation : {0, 50, 97})
+            for (float x = 1e-5f; x < 0.23f; x *= 1.37f) {
+                const float a = model::slitMetres(width), d = model::slitMetres(separation);
+                EXPECT_EQ(calc(-x, a, d, lamb), calc(x, a, d, lamb)) << "x = " << x;
+            }
+}
+
+TEST(Intensity, WithoutSeparationIsTheSingleSlitEnvelope)
+{
+    const float a = model::slitMetres(12), lamb = model::wavelengthMetres(233);
+    for (float x = 1e-4f; x < 0.2f; x *= 1.5f) {
+        const double beta = M_PI * 12e-6 * x / 633e-9;
+        const double envelope = std::pow(std::sin(beta) / beta, 2);
+        EXPECT_NEAR(calc(x, a, 0.0f, lamb), envelope, 1e-6) << "x = " << x;
+    }
+}
+
+TEST(Conversions, SliderPositionsGiveTheNearestFloat)
+{
+    for (int p = 0; p <= 100; ++p)
+        EXPECT_EQ(model::slitMetres(p), std::strtof((std::to_string(p) + "e-6").c_str(), nullptr)) << p;
+    for (int p = 0; p <= 350; ++p)
+        EXPECT_EQ(model::wavelengthMetres(p), std::strtof((std::to_string(p + 400) + "e-9").c_str(), nullptr))
+            << p;
+    EXPECT_EQ(model::slitMetres(0), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/recorders.hpp"
+
+#include <cstdio>
+
+namespace testing_support {
+
+namespace {
+void note(Log* log, const char* format, auto... values)
+{
+    if (!log)
+        return;
+    char text[128];
+    std::snprintf(text, sizeof text, format, values...);
+    log->emplace_back(text);
+}
+}  // namespace
+
+void CurveRecorder::empty()
+{
+    points.clear();
+    ++emptied;
+    note(log_, "curve.empty");
+}
+
+void CurveRecorder::setColour(model::ColourValue c)
+{
+    colour = c;
+    note(log_, "curve.setColour %06X", c);
+}
+
+void CurveRecorder::append(double x, double y)
+{
+    points.push_back({x, y});
+    note(log_, "curve.append %.17g %.9g", x, y);
+}
+
+void StripRecorder::setPenColour(model::ColourValue colour)
+{
+    pen_ = colour;
+    note(log_, "strip.setPenColour %06X", colour);
+}
+
+void StripRecorder::moveTo(int column, int row)
+{
+    column_ = column;
+    row_ = row;
+    note(log_, "strip.moveTo %d %d", column, row);
+}
+
+void StripRecorder::lineTo(int column, int row)
+{
+    note(log_, "strip.lineTo %d %d", column, row);
+    // The sweep only draws full columns: from row 0 down to the height.
+    if (column == column_ && row_ == 0 && row == height_) {
+        strokeColumns.push_back(column);
+        if (column >= 0 && column < width_)
+            painted[column] = pen_;
+    }
+    column_ = column;
+    row_ = row;
+}
+
+SweepResult runSweep(int width, int separation, int wavelengthPosition, int stripWidth, int stripHeight)
+{
+    SweepResult r{{}, CurveRecorder{}, StripRecorder{stripWidth, stripHeight}};
+    r.state.lambcolor = model::colorlamb(wavelengthPosition, 1.0f);
+    r.state.lamb = model::wavelengthMetres(wavelengthPosition);
+    model::sweep(r.state, {width, separation, wavelengthPosition}, r.curve, r.strip);
+    return r;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/pattern_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <sstream>
+#include <string>
+
+#include "model/intensity.hpp"
+#include "model/sweep.hpp"
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TEST(PatternOutput, CsvReadsBackToTheSweepBitForBit)
+{
+    tools::PatternOptions options;
+    options.widthMicrometres = 21;
+    options.wavelengthNanometres = 457;
+    const tools::Pattern pattern = tools::computePattern(options);
+    const auto rows = lines(tools::patternCsv(pattern));
+    ASSERT_EQ(rows.size(), pattern.samples.size() + 1);
+    EXPECT_EQ(rows[0], "x_mm,intensity,column,colour");
+    for (std::size_t i = 0; i < pattern.samples.size(); ++i) {
+        const std::string& row = rows[i + 1];
+        const auto c1 = row.find(','), c2 = row.find(',', c1 + 1), c3 = row.find(',', c2 + 1);
+        double x = 0;
+        float intensity = 0;
+        std::from_chars(row.data(), row.data() + c1, x);
+        std::from_chars(row.data() + c1 + 1, row.data() + c2, intensity);
+        ASSERT_EQ(x, pattern.samples[i].xMillimetres) << row;
+        ASSERT_EQ(intensity, pattern.samples[i].intensity) << row;
+        ASSERT_EQ(row.substr(c2 + 1, c3 - c2 - 1), std::to_string(pattern.samples[i].column));
+        ASSERT_EQ(row.substr(c3 + 1), tools::hexColour(pattern.samples[i].colour));
+    }
+    // The 501st sample lies exactly at the centre for 21 um at 457 nm.
+    EXPECT_EQ(rows[501], "0,1,297," + tools::hexColour(pattern.state.lambcolor));
+}
+
+TEST(PatternOutput, SamplesMatchTheModel)
+{
+    tools::PatternOptions options;
+    options.stripWidth = 100;
+    const tools::Pattern pattern = tools::computePattern(options);
+    ASSERT_EQ(pattern.samples.size(), 1000u);
+    for (const auto& s : pattern.samples) {
+        const float x = static_cast<float>(s.xMillimetres / 1000);
+        ASSERT_EQ(s.intensity, model::calc(x, pattern.state.a, pattern.state.d, pattern.state.lamb));
+        ASSERT_EQ(s.column, model::stripColumn(x, 100));
+        ASSERT_EQ(s.colour, model::colorlamb(233, s.intensity));
+    }
+}
+
+TEST(PatternOutput, HexColourIsRedGreenBlue)
+{
+    EXPECT_EQ(tools::hexColour(0x000058FF), "#FF5800");
+    EXPECT_EQ(tools::hexColour(model::rgb(1, 2, 3)), "#010203");
+}
+
+TEST(PatternOutput, JsonHoldsTheModelValues)
+{
+    const tools::PatternOptions options;
+    const std::string json = tools::patternJson(options, tools::computePattern(options));
+    for (const char* fragment :
+         {"\"settings\": {\"width_um\": 12, \"separation_um\": 50, \"wavelength_nm\": 633, \"strip_width\": 594, "
+          "\"strip_height\": 31}",
+          "\"a\": 1.2e-05,", "\"d\": 5e-05,", "\"lamb\": 6.33e-07,", "\"xmax\": 0.15825,", "\"step\": 0.0003165,",
+          "\"lambcolor\": \"#FF5800\",", "\"sample_count\": 1000,", "{\"x_mm\": -158.25000405311584, \"intensity\": "})
+        EXPECT_NE(json.find(fragment), std::string::npos) << fragment;
+    EXPECT_TRUE(json.ends_with("\"}\n  ]\n}\n")) << json.substr(json.size() - 40);
+}
+
+}  // namespace
