@@ -39,7 +39,7 @@ case "${1:-}" in
   run)
     install_missing
     build build/release -DCMAKE_BUILD_TYPE=Release
-    exec build/release/tools/ondavix-pattern
+    exec build/release/ondavix
     ;;
   test)
     install_missing

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/application.hpp"
+
+#include <QFont>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) : app_(argc, argv)
+{
+    instance_ = this;
+    // A window title is the window's own; no application name appended.
+    QGuiApplication::setApplicationDisplayName(QString());
+    // Every window's icon, as the program's resources give it.
+    const QIcon icon(QStringLiteral(":/icons/MAINICON"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+void Application::setIdentity(const QString& version, const QString& desktopId)
+{
+    QCoreApplication::setApplicationVersion(version);
+    QGuiApplication::setDesktopFileName(desktopId);
+}
+
+Application::~Application() { instance_ = nullptr; }
+
+void Application::Initialize()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void Application::setTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+
+QString Application::title() const { return QCoreApplication::applicationName(); }
+
+void Application::adopt(Form* form)
+{
+    const bool isMain = mainForm_ == nullptr;
+    if (isMain)
+        mainForm_ = form;
+    // Closing the main window ends the program; closing another only hides it.
+    form->setAttribute(Qt::WA_QuitOnClose, isMain);
+    dispatch(form->OnCreate, form);
+}
+
+int Application::Run()
+{
+    if (!mainForm_)
+        return 0;
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+bool Application::displayAvailable()
+{
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return true;
+    std::fputs("ondavix: no display to show the window on (DISPLAY is not set); "
+               "run it from a desktop session, or without one as: xvfb-run -a ondavix\n",
+               stderr);
+    return false;
+}
+
+}  // namespace platform

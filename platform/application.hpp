@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include "platform/form.hpp"
+
+namespace platform {
+
+// The application object: one per program, holding the forms it created.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+
+    // The program's one application object.
+    static Application* instance() { return instance_; }
+
+    // Fonts the layouts name but a free desktop may lack get look-alikes.
+    void Initialize();
+
+    // The program's name for the desktop: application name, window class,
+    // error box caption. It never changes a window's own caption.
+    void setTitle(const QString& title);
+    QString title() const;
+
+    // What the desktop knows the program by besides its title: the version
+    // and the reverse-DNS id that its desktop entry and icons share.
+    void setIdentity(const QString& version, const QString& desktopId);
+
+    // Builds a form from its layout, stores it in `variable`, then runs its
+    // OnCreate handler. The first form created is the main window.
+    template <class F>
+    void CreateForm(F*& variable)
+    {
+        variable = new F();
+        adopt(variable);
+    }
+
+    // Shows the main window and handles events until it is closed.
+    int Run();
+
+    // The application's own top-level window: the main form.
+    QWidget* Handle() const { return mainForm_; }
+    Form* mainForm() const { return mainForm_; }
+
+    // True where a window can be shown; says why not on standard error.
+    static bool displayAvailable();
+
+private:
+    void adopt(Form* form);
+
+    static inline Application* instance_ = nullptr;
+    QApplication app_;
+    Form* mainForm_ = nullptr;
+};
+
+}  // namespace platform

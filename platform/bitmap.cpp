@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/bitmap.hpp"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+// The program's bitmaps live under this resource folder, named without extension.
+const QString kBitmapFolder = QStringLiteral(":/bitmaps");
+}  // namespace
+
+void Bitmap::LoadFromResourceName(const QString& name)
+{
+    for (QDirIterator it(kBitmapFolder, QDir::Files); it.hasNext();) {
+        const QString path = it.next();
+        if (QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        QImage loaded(path);
+        if (loaded.isNull())
+            throw std::runtime_error("Ressource bitmap illisible : " + name.toStdString());
+        image_ = std::move(loaded);
+        return;
+    }
+    throw std::runtime_error("Ressource bitmap introuvable : " + name.toStdString());
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include "model/colour.hpp"
+
+namespace platform {
+
+// A filled figure with a one-pixel outline: a rectangle over the whole
+// control, or a circle whose diameter is the control's smaller side,
+// centred in it.
+class Shape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(Kind shape READ shape WRITE setShape)
+    Q_PROPERTY(QColor brushColor READ brushQColor WRITE setBrushQColor)
+    Q_PROPERTY(bool brushClear READ brushClear WRITE setBrushClear)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+    Q_PROPERTY(bool penDotted READ penDotted WRITE setPenDotted)
+public:
+    enum Kind { Rectangle, Circle };
+    Q_ENUM(Kind)
+
+    explicit Shape(QWidget* parent = nullptr);
+
+    Kind shape() const { return kind_; }
+    void setShape(Kind kind);
+
+    // The fill, as the program's colour values.
+    model::ColourValue brushColour() const;
+    void setBrushColour(model::ColourValue colour);
+
+    // The same fill for the stored layout.
+    QColor brushQColor() const { return brush_; }
+    void setBrushQColor(const QColor& colour);
+    bool brushClear() const { return brushClear_; }
+    void setBrushClear(bool clear);
+    QColor penColor() const { return pen_; }
+    void setPenColor(const QColor& colour);
+    bool penDotted() const { return penDotted_; }
+    void setPenDotted(bool dotted);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_ = Rectangle;
+    QColor brush_ = Qt::white;
+    bool brushClear_ = false;
+    QColor pen_ = Qt::black;
+    bool penDotted_ = false;
+};
+
+}  // namespace platform

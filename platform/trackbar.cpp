@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/trackbar.hpp"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+// The keys a slider moves by: their release ends a key press.
+bool movesSlider(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setSingleStep(1);  // an arrow key
+    setPageStep(2);    // a page key, or a click on the track
+    setTickPosition(QSlider::TicksBothSides);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every key, click and drag step that the slider acts on, before the
+    // value follows; a drag step that leaves the thumb in place is none.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] { notify(); });
+    // The end of a drag, or a press and release of the thumb.
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { notify(); });
+}
+
+void TrackBar::keyReleaseEvent(QKeyEvent* event)
+{
+    QSlider::keyReleaseEvent(event);
+    if (!event->isAutoRepeat() && movesSlider(event->key()) && event->modifiers() == Qt::NoModifier)
+        notify();
+}
+
+void TrackBar::notify() { dispatch(OnChange, this); }
+
+}  // namespace platform

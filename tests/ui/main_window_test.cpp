@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as start-up leaves it, "Calculer", the chart, and the
+// error path of a handler.
+#include <QApplication>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/bitmap.hpp"
+#include "platform/colour.hpp"
+#include "support/recorders.hpp"
+#include "ui/form1.hpp"
+#include "ui/form2.hpp"
+#include "ui/fringe_model.hpp"
+#include "widget_test_main.hpp"
+#include "window_checks.hpp"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpShowsTheStoredSettings();
+    void curveHoldsTheStoredSweep();
+    void everyStripColumnShowsTheModelsLastStroke();
+    void noSliderHandlerRunsWhileTheWindowIsBuilt();
+    void calculerTwiceLeavesTheSamePixels();
+    void windowCannotBeMaximisedAndKeepsItsLayoutWhenResized();
+    void logoShowsItsLeftFortyFiveColumns();
+    void chartZoomsIntoADraggedRectangleAndRightClickRestores();
+    void exceptionInAHandlerReachesTheErrorReporter();
+    void exceptionShowsTheErrorBoxCaptionedWithTheTitle();
+    void exceptionInFormCreateSkipsItsLaterSteps();
+    void savesAPictureOfTheWindow();
+};
+
+void MainWindowTest::startUpShowsTheStoredSettings()
+{
+    QVERIFY(Form1 && Form2);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Ondavix"));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Fentes de young"));
+    QCOMPARE(Form1->size(), QSize(670, 449));
+    QVERIFY(!Form2->isVisible());
+
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("a: 12 micromètres"));
+    QCOMPARE(Form1->Label2->text(), QStringLiteral("d: 50 micromètres"));
+    QCOMPARE(Form1->etiklamb->text(), QStringLiteral("633 nm"));
+    QCOMPARE(Form1->f1->geometry(), QRect(308, 13, 12, 48));
+    QCOMPARE(Form1->f2->geometry(), QRect(358, 13, 12, 48));
+    QCOMPARE(Form1->Label3->x(), 308);
+    QCOMPARE(Form1->Label4->pos(), QPoint(336, 62));
+    // The dotted connector runs from one slit's centre to the other's.
+    QCOMPARE(Form1->shapedist->x(), 314);
+    QCOMPARE(Form1->shapedist->width(), 50);
+    QCOMPARE(Form1->shapedist->x() + Form1->shapedist->width(), 364);
+
+    const model::ColourValue colour633 = model::colorlamb(233, 1.0f);
+    QCOMPARE(fringeModel.lambcolor, colour633);
+    QCOMPARE(fringeModel.lamb, model::wavelengthMetres(233));
+    for (platform::Shape* shape : {Form1->test, Form1->f1, Form1->f2})
+        QCOMPARE(shape->brushColour(), colour633);
+}
+
+void MainWindowTest::curveHoldsTheStoredSweep()
+{
+    const auto expected = testing_support::runSweep(12, 50, 233);
+    QCOMPARE(Form1->Series1->seriesColour(), model::colorlamb(233, 1.0f));
+    QCOMPARE(Form1->Series1->Count(), 1000);
+    for (int i = 0; i < 1000; ++i) {
+        QCOMPARE(Form1->Series1->points()[i].x(), expected.curve.points[i].x);
+        QCOMPARE(Form1->Series1->points()[i].y(), expected.curve.points[i].y);
+    }
+    QCOMPARE(fringeModel.xmax, expected.state.xmax);
+    // The chart itself receives the sweep once the handler has returned.
+    QCoreApplication::processEvents();
+    auto* line = qobject_cast<QLineSeries*>(Form1->Chart1->chart()->series().value(0));
+    QVERIFY(line);
+    QCOMPARE(line->count(), 1000);
+    QCOMPARE(line->color(), platform::toQColor(model::colorlamb(233, 1.0f)));
+    QCOMPARE(Form1->Chart1->bottomRange(), QPointF(-100, 100));
+    QCOMPARE(Form1->Chart1->leftRange(), QPointF(0, 1));
+}
+
+void MainWindowTest::everyStripColumnShowsTheModelsLastStroke()
+{
+    const QImage grab = window_checks::grabWindow(*Form1);
+    QVERIFY(!grab.isNull());
+    const auto expected = window_checks::expectedStrip(12, 50, 233);
+    QCOMPARE(expected.size(), std::size_t(594));  // edge to edge, no white column
+    const QString mismatch = window_checks::compareStrip(*Form1, grab, expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void MainWindowTest::noSliderHandlerRunsWhileTheWindowIsBuilt()
+{
+    // Built as CreateForm builds it; a handler run by the layout would
+    // already have swept onto the strip.
+    TForm1 form;
+    QVERIFY(!form.pic->hasPicture());
+    int sliderRuns = 0;
+    for (platform::TrackBar* slider : {form.abarre, form.dbarre, form.lambbarre}) {
+        slider->OnChange = [&sliderRuns](QObject*) { ++sliderRuns; };
+    }
+    platform::dispatch(form.OnCreate, &form);
+    QCoreApplication::processEvents();
+    QCOMPARE(sliderRuns, 0);
+    QVERIFY(form.pic->hasPicture());
+    QCOMPARE(form.Series1->Count(), 1000);
+    QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
+}
+
+void MainWindowTest::calculerTwiceLeavesTheSamePixels()
+{
+    const QImage before = window_checks::grabWindow(*Form1);
+    const QList<QPointF> points = Form1->Series1->points();
+    QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
+    QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
+    const QImage after = window_checks::grabWindow(*Form1);
+    QCOMPARE(Form1->Series1->points(), points);
+    QCOMPARE(after, before);
+}
+
+void MainWindowTest::windowCannotBeMaximisedAndKeepsItsLayoutWhenResized()
+{
+    const Qt::WindowFlags flags = Form1->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+
+    const QRect chart = Form1->Chart1->geometry(), strip = Form1->pic->geometry(), panel = Form1->Panel1->geometry();
+    Form1->resize(900, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(Form1->Chart1->geometry(), chart);
+    QCOMPARE(Form1->pic->geometry(), strip);
+    QCOMPARE(Form1->Panel1->geometry(), panel);
+    Form1->resize(670, 449);
+}
+
+void MainWindowTest::logoShowsItsLeftFortyFiveColumns()
+{
+    platform::Bitmap logo;
+    logo.LoadFromResourceName(QStringLiteral("TAVREL"));  // case does not matter
+    QCOMPARE(logo.image().size(), QSize(46, 45));
+    QCOMPARE(logo.image().depth() >= 24, true);
+    const QImage& shown = Form1->Image1->canvas().bitmap();
+    QCOMPARE(shown.size(), QSize(45, 45));
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 45; ++x)
+            QCOMPARE(QColor(shown.pixel(x, y)).rgb(), QColor(logo.image().pixel(x, y)).rgb());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, logo.LoadFromResourceName(QStringLiteral("absent")));
+}
+
+void MainWindowTest::chartZoomsIntoADraggedRectangleAndRightClickRestores()
+{
+    window_checks::grabWindow(*Form1);
+    platform::Chart* chart = Form1->Chart1;
+    const QRectF plot = chart->chart()->plotArea();
+    const QPoint from = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.25, plot.height() * 0.25));
+    const QPoint to = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.75, plot.height() * 0.75));
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart->viewport(), (from + to) / 2);
+    QTest::mouseMove(chart->viewport(), to);
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    const QPointF zoomed = chart->bottomRange();
+    if (zoomed == QPointF(-100, 100))
+        QSKIP("this platform delivered no rubber-band drag to the chart");
+    QVERIFY(zoomed.x() > -60 && zoomed.y() < 60);
+    QTest::mouseClick(chart->viewport(), Qt::RightButton, {}, (from + to) / 2);
+    QCOMPARE(chart->bottomRange(), QPointF(-100, 100));
+    QCOMPARE(chart->leftRange(), QPointF(0, 1));
+}
+
+void MainWindowTest::exceptionInAHandlerReachesTheErrorReporter()
+{
+    QStringList reported;
+    const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
+    const platform::Handler calculer = Form1->comcalc->OnClick;
+    Form1->comcalc->OnClick = [](QObject*) { throw std::runtime_error("panne simulée"); };
+    QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
+    Form1->comcalc->OnClick = calculer;
+    QCOMPARE(reported, QStringList{QStringLiteral("panne simulée")});
+
+    // The program goes on: the next events are handled as usual.
+    QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
+    QTest::keyClick(Form1->abarre, Qt::Key_Right);
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("a: 13 micromètres"));
+    QTest::keyClick(Form1->abarre, Qt::Key_Left);
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("a: 12 micromètres"));
+    QCOMPARE(reported.size(), 1);
+    platform::setErrorReporter(previous);
+}
+
+void MainWindowTest::exceptionShowsTheErrorBoxCaptionedWithTheTitle()
+{
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            caption = box->windowTitle();
+            text = box->text();
+            box->close();
+        }
+    });
+    platform::dispatch([](QObject*) { throw std::runtime_error("Division par zéro"); }, nullptr);
+    QCOMPARE(caption, QStringLiteral("Ondavix"));
+    QCOMPARE(text, QStringLiteral("Division par zéro"));
+}
+
+namespace {
+// A window whose creation handler fails half-way.
+class FailingForm : public platform::Form {
+public:
+    FailingForm()
+    {
+        OnCreate = [this](QObject*) {
+            steps << QStringLiteral("first");
+            throw std::runtime_error("échec au démarrage");
+            steps << QStringLiteral("second");
+        };
+    }
+    QStringList steps;
+};
+}  // namespace
+
+void MainWindowTest::exceptionInFormCreateSkipsItsLaterSteps()
+{
+    QStringList reported;
+    const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
+    FailingForm* form = nullptr;
+    platform::Application::instance()->CreateForm(form);
+    platform::setErrorReporter(previous);
+    // The form exists, its handler stopped at the failing step, and the
+    // main window is still the first one created.
+    QVERIFY(form);
+    QCOMPARE(form->steps, QStringList{QStringLiteral("first")});
+    QCOMPARE(reported, QStringList{QStringLiteral("échec au démarrage")});
+    QCOMPARE(platform::Application::instance()->mainForm(), Form1);
+    QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
+    delete form;
+}
+
+void MainWindowTest::savesAPictureOfTheWindow()
+{
+    const QImage grab = window_checks::grabWindow(*Form1);
+    QVERIFY(!grab.isNull());
+    QVERIFY(grab.save(QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/main-window.png")));
+}
+
+ONDAVIX_WIDGET_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTest>
+
+#include "platform/application.hpp"
+#include "ui/startup.hpp"
+
+// Widget tests start the program as main() does, up to the event loop,
+// then run their cases against the windows it built.
+#define ONDAVIX_WIDGET_TEST_MAIN(TestObject)                                                                \
+    int main(int argc, char** argv)                                                                         \
+    {                                                                                                       \
+        platform::Application application(argc, argv);                                                    \
+        startUp(application);                                                                               \
+        TestObject test;                                                                                    \
+        return QTest::qExec(&test, argc, argv);                                                             \
+    }

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_checks.hpp"
+
+#include <QTest>
+
+#include "platform/colour.hpp"
+#include "support/recorders.hpp"
+#include "ui/form1.hpp"
+
+namespace window_checks {
+
+std::map<int, model::ColourValue> expectedStrip(int width, int separation, int wavelengthPosition)
+{
+    return testing_support::runSweep(width, separation, wavelengthPosition).strip.painted;
+}
+
+QImage grabWindow(TForm1& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return {};
+    QCoreApplication::processEvents();
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+model::ColourValue stripColumnOnGrab(const TForm1& form, const QImage& grab, int column)
+{
+    const QPoint origin = form.pic->mapTo(&form, QPoint(0, 0));
+    const QRgb top = grab.pixel(origin.x() + column, origin.y());
+    for (int row = 1; row < form.pic->height(); ++row)
+        if (grab.pixel(origin.x() + column, origin.y() + row) != top)
+            return 0xFFFFFFFF;
+    return platform::fromQColor(QColor(top));
+}
+
+QString compareStrip(const TForm1& form, const QImage& grab, const std::map<int, model::ColourValue>& expected)
+{
+    constexpr model::ColourValue white = 0x00FFFFFF;
+    for (int column = 0; column < form.pic->width(); ++column) {
+        const auto it = expected.find(column);
+        const model::ColourValue want = it == expected.end() ? white : it->second;
+        const model::ColourValue got = stripColumnOnGrab(form, grab, column);
+        if (got != want)
+            return QStringLiteral("column %1 shows %2, the model says %3")
+                .arg(column)
+                .arg(got, 6, 16, QLatin1Char('0'))
+                .arg(want, 6, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
+}  // namespace window_checks

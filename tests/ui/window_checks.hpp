@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <map>
+
+#include "model/colour.hpp"
+
+class TForm1;
+
+namespace window_checks {
+
+// The strip as the model says it should look after the sweeps so far:
+// each column's last stroke, white where none has fallen yet.
+std::map<int, model::ColourValue> expectedStrip(int width, int separation, int wavelengthPosition);
+
+// Shows the window, lets pending repaints happen, and grabs it.
+QImage grabWindow(TForm1& form);
+
+// The colour of column `column` of the fringe strip on a grab, checked to
+// be the same on every row; returns 0xFFFFFFFF where rows differ.
+model::ColourValue stripColumnOnGrab(const TForm1& form, const QImage& grab, int column);
+
+// Empty where every strip column of the grab shows `expected` (white for
+// columns it lacks), else a description of the first mismatch.
+QString compareStrip(const TForm1& form, const QImage& grab, const std::map<int, model::ColourValue>& expected);
+
+}  // namespace window_checks

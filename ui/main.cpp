@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ondavix: Young's double-slit experiment, for teaching.
+#include "platform/application.hpp"
+#include "ui/startup.hpp"
+
+int main(int argc, char** argv)
+{
+    if (!platform::Application::displayAvailable())
+        return 1;
+    platform::Application application(argc, argv);
+    startUp(application);
+    return application.Run();
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/startup.hpp"
+
+#include "ui/form1.hpp"
+#include "ui/form2.hpp"
+
+void startUp(platform::Application& application)
+{
+    application.Initialize();
+    application.setTitle(QStringLiteral("Ondavix"));
+    application.setIdentity(QStringLiteral(ONDAVIX_VERSION), QStringLiteral(ONDAVIX_APP_ID));
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+}
