@@ -2,6 +2,8 @@
 #include "platform/trackbar.hpp"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace platform {
 
@@ -43,6 +45,13 @@ void TrackBar::keyReleaseEvent(QKeyEvent* event)
     QSlider::keyReleaseEvent(event);
     if (!event->isAutoRepeat() && movesSlider(event->key()) && event->modifiers() == Qt::NoModifier)
         notify();
+}
+
+QRect TrackBar::thumbRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
 void TrackBar::notify() { dispatch(OnChange, this); }

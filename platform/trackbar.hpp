@@ -22,6 +22,9 @@ public:
     int Position() const { return sliderPosition(); }
     void setPosition(int position) { setValue(position); }
 
+    // Where the thumb is drawn, in the slider's own coordinates.
+    QRect thumbRect() const;
+
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three sliders driven by real input events: how often each handler
+// runs, and what it leaves on the window.
+#include <QStyle>
+#include <memory>
+
+#include "model/intensity.hpp"
+#include "model/sweep.hpp"
+#include "platform/colour.hpp"
+#include "support/recorders.hpp"
+#include "ui/form1.hpp"
+#include "ui/fringe_model.hpp"
+#include "widget_test_main.hpp"
+#include "window_checks.hpp"
+
+namespace {
+
+// A freshly built main window whose slider handlers are counted, and a
+// shadow strip that replays every sweep the window runs through the model,
+// so the window's strip can be checked column by column.
+class CountedWindow {
+public:
+    CountedWindow() : form(std::make_unique<TForm1>()), shadow(594, 31)
+    {
+        for (platform::TrackBar* slider : {form->abarre, form->dbarre, form->lambbarre}) {
+            const platform::Handler handler = slider->OnChange;
+            slider->OnChange = [this, handler, slider](QObject* sender) {
+                positionsSeen[slider].push_back(slider->Position());
+                handler(sender);
+                replaySweep();
+            };
+        }
+        platform::dispatch(form->OnCreate, form.get());
+        replaySweep();
+        form->move(0, 0);
+        window_checks::grabWindow(*form);
+    }
+
+    int runs(platform::TrackBar* slider) const
+    {
+        const auto it = positionsSeen.find(slider);
+        return it == positionsSeen.end() ? 0 : static_cast<int>(it->second.size());
+    }
+
+    // Labels, model values, curve and every strip column as the model says.
+    QString checkAgainstModel()
+    {
+        const int a = form->abarre->Position(), d = form->dbarre->Position(), p = form->lambbarre->Position();
+        if (form->Label1->text() != QStringLiteral("a: %1 micromètres").arg(a))
+            return QStringLiteral("Label1 shows ") + form->Label1->text();
+        if (form->Label2->text() != QStringLiteral("d: %1 micromètres").arg(d))
+            return QStringLiteral("Label2 shows ") + form->Label2->text();
+        if (form->etiklamb->text() != QStringLiteral("%1 nm").arg(p + 400))
+            return QStringLiteral("etiklamb shows ") + form->etiklamb->text();
+        const auto expected = testing_support::runSweep(a, d, p);
+        if (fringeModel.a != expected.state.a || fringeModel.d != expected.state.d ||
+            fringeModel.lamb != expected.state.lamb || fringeModel.xmax != expected.state.xmax ||
+            fringeModel.lambcolor != expected.state.lambcolor)
+            return QStringLiteral("model values differ from the sliders'");
+        if (form->Series1->Count() != static_cast<int>(expected.curve.points.size()))
+            return QStringLiteral("curve holds %1 points").arg(form->Series1->Count());
+        for (std::size_t i = 0; i < expected.curve.points.size(); ++i)
+            if (form->Series1->points()[i] != QPointF(expected.curve.points[i].x, expected.curve.points[i].y))
+                return QStringLiteral("curve point %1 differs").arg(i);
+        if (form->Series1->seriesColour() != expected.state.lambcolor)
+            return QStringLiteral("curve colour differs");
+        return window_checks::compareStrip(*form, window_checks::grabWindow(*form), shadow.painted);
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::map<platform::TrackBar*, std::vector<int>> positionsSeen;
+
+private:
+    void replaySweep()
+    {
+        model::State state = fringeModel;
+        testing_support::CurveRecorder curve;
+        model::sweep(state, {form->abarre->Position(), form->dbarre->Position(), form->lambbarre->Position()},
+                     curve, shadow);
+    }
+
+    testing_support::StripRecorder shadow;
+};
+
+QPoint thumbCentre(platform::TrackBar* slider) { return slider->thumbRect().center(); }
+
+// Brings a slider to a position the way a user would: one arrow key from
+// the neighbouring position.
+void landOn(platform::TrackBar* slider, int position)
+{
+    const bool fromAbove = position < slider->maximum();
+    slider->setPosition(fromAbove ? position + 1 : position - 1);
+    QTest::keyClick(slider, fromAbove ? Qt::Key_Left : Qt::Key_Right);
+}
+
+}  // namespace
+
+class SlidersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keyPressAndItsEndEachNotify_data();
+    void keyPressAndItsEndEachNotify();
+    void keyAtTheEndOfTheRangeStillNotifies();
+    void dragNotifiesEachStepAndItsEnd();
+    void pressAndReleaseWithoutMovingNotifiesOnce();
+    void clickOnTheTrackMovesByAPage();
+    void settingAPositionFromCodeNotifiesNothing();
+    void slitDiagram_data();
+    void slitDiagram();
+    void rightSlitIsPaintedOverTheLeftOne();
+    void wavelengthRecoloursAndMovesNothing();
+    void separationLeavesSamplePositionsAlone();
+    void sliderDefaults();
+};
+
+void SlidersTest::keyPressAndItsEndEachNotify_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("width, right arrow") << "abarre" << int(Qt::Key_Right) << 13;
+    QTest::newRow("width, page down") << "abarre" << int(Qt::Key_PageDown) << 10;
+    QTest::newRow("separation, left arrow") << "dbarre" << int(Qt::Key_Left) << 49;
+    QTest::newRow("separation, home") << "dbarre" << int(Qt::Key_Home) << 0;
+    QTest::newRow("wavelength, end") << "lambbarre" << int(Qt::Key_End) << 350;
+    QTest::newRow("wavelength, page up") << "lambbarre" << int(Qt::Key_PageUp) << 235;
+}
+
+void SlidersTest::keyPressAndItsEndEachNotify()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    CountedWindow w;
+    auto* bar = w.form->findChild<platform::TrackBar*>(slider);
+    QVERIFY(bar);
+    QTest::keyPress(bar, Qt::Key(key));
+    QCOMPARE(w.runs(bar), 1);
+    QCOMPARE(w.positionsSeen[bar].back(), expected);  // the new position, during the notification
+    QTest::keyRelease(bar, Qt::Key(key));
+    QCOMPARE(w.runs(bar), 2);
+    QCOMPARE(bar->Position(), expected);
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::keyAtTheEndOfTheRangeStillNotifies()
+{
+    CountedWindow w;
+    QTest::keyClick(w.form->lambbarre, Qt::Key_End);
+    QCOMPARE(w.runs(w.form->lambbarre), 2);
+    QTest::keyClick(w.form->lambbarre, Qt::Key_Right);
+    QCOMPARE(w.runs(w.form->lambbarre), 4);
+    QCOMPARE(w.positionsSeen[w.form->lambbarre], (std::vector<int>{350, 350, 350, 350}));
+    QCOMPARE(w.form->etiklamb->text(), QStringLiteral("750 nm"));
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::dragNotifiesEachStepAndItsEnd()
+{
+    CountedWindow w;
+    platform::TrackBar* bar = w.form->abarre;
+    const QPoint start = thumbCentre(bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    QCOMPARE(w.runs(bar), 0);
+    int steps = 0;
+    for (int dx = 4; dx <= 60; dx += 4) {
+        QTest::mouseMove(bar, start + QPoint(dx, 0));
+        ++steps;
+    }
+    const int duringDrag = w.runs(bar);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(60, 0));
+    if (duringDrag == 0)
+        QSKIP("this platform delivered no drag to the slider");
+    QCOMPARE(w.runs(bar), duringDrag + 1);
+    // Each notification saw a new position, in the direction of the drag,
+    // and the end of the drag saw where it stopped.
+    const std::vector<int>& seen = w.positionsSeen[bar];
+    for (int i = 1; i < duringDrag; ++i)
+        QVERIFY(seen[i] > seen[i - 1]);
+    QCOMPARE(seen.back(), bar->Position());
+    QVERIFY(bar->Position() > 12);
+    QVERIFY(duringDrag <= steps);
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::pressAndReleaseWithoutMovingNotifiesOnce()
+{
+    CountedWindow w;
+    platform::TrackBar* bar = w.form->dbarre;
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumbCentre(bar));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumbCentre(bar));
+    QCOMPARE(w.runs(bar), 1);
+    QCOMPARE(w.positionsSeen[bar], std::vector<int>{50});
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::clickOnTheTrackMovesByAPage()
+{
+    CountedWindow w;
+    platform::TrackBar* bar = w.form->abarre;
+    if (bar->style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons, nullptr, bar) & Qt::LeftButton)
+        QSKIP("this style jumps the thumb to a click on the track");
+    const QPoint besideThumb(bar->thumbRect().right() + 30, bar->height() / 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, besideThumb);
+    QCOMPARE(w.runs(bar), 1);
+    QCOMPARE(bar->Position(), 14);
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::settingAPositionFromCodeNotifiesNothing()
+{
+    CountedWindow w;
+    w.form->abarre->setPosition(40);
+    w.form->dbarre->setPosition(10);
+    w.form->lambbarre->setPosition(0);
+    QCOMPARE(w.runs(w.form->abarre) + w.runs(w.form->dbarre) + w.runs(w.form->lambbarre), 0);
+    QCOMPARE(w.form->Label1->text(), QStringLiteral("a: 12 micromètres"));
+}
+
+void SlidersTest::slitDiagram_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<int>("leftSlit");
+    QTest::addColumn<int>("rightSlit");
+    QTest::addColumn<int>("connectorLeft");
+    // The connector is as wide as the distance between the left edges.
+    QTest::newRow("d 0: both slits at the axis") << 12 << 0 << 333 << 333 << 339;
+    QTest::newRow("d 1: half rounds down to even 0") << 12 << 1 << 333 << 333 << 339;
+    QTest::newRow("d 3: half rounds up to even 2") << 12 << 3 << 331 << 335 << 337;
+    QTest::newRow("d 50: stored layout") << 12 << 50 << 308 << 358 << 314;
+    QTest::newRow("d 51") << 12 << 51 << 307 << 359 << 313;
+    QTest::newRow("d 52") << 12 << 52 << 307 << 359 << 313;
+    QTest::newRow("d 53") << 12 << 53 << 307 << 359 << 313;
+    QTest::newRow("d 54") << 12 << 54 << 306 << 360 << 312;
+    QTest::newRow("d 100") << 12 << 100 << 283 << 383 << 289;
+    QTest::newRow("a 10") << 10 << 50 << 308 << 358 << 313;
+    QTest::newRow("a 13: connector 6 in") << 13 << 50 << 308 << 358 << 314;
+    QTest::newRow("a 14: connector 7 in") << 14 << 50 << 308 << 358 << 315;
+    QTest::newRow("a 15: connector 8 in") << 15 << 50 << 308 << 358 << 316;
+    QTest::newRow("a 100") << 100 << 50 << 308 << 358 << 358;
+    QTest::newRow("a 100, d 100: slits touch") << 100 << 100 << 283 << 383 << 333;
+}
+
+void SlidersTest::slitDiagram()
+{
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(int, leftSlit);
+    QFETCH(int, rightSlit);
+    QFETCH(int, connectorLeft);
+    CountedWindow w;
+    TForm1& f = *w.form;
+    const QPoint label4 = f.Label4->pos();
+    landOn(f.dbarre, separation);
+    landOn(f.abarre, width);
+    QCOMPARE(f.dbarre->Position(), separation);
+    QCOMPARE(f.abarre->Position(), width);
+
+    QCOMPARE(f.f1->geometry(), QRect(leftSlit, 13, width, 48));
+    QCOMPARE(f.f2->geometry(), QRect(rightSlit, 13, width, 48));
+    QCOMPARE(f.Label3->x(), leftSlit);
+    QCOMPARE(f.Label4->pos(), label4);
+    QCOMPARE(f.shapedist->geometry(), QRect(connectorLeft, 35, rightSlit - leftSlit, 1));
+}
+
+void SlidersTest::rightSlitIsPaintedOverTheLeftOne()
+{
+    CountedWindow w;
+    TForm1& f = *w.form;
+    landOn(f.abarre, 100);
+    QCOMPARE(f.f1->geometry(), QRect(308, 13, 100, 48));
+    QCOMPARE(f.f2->geometry(), QRect(358, 13, 100, 48));
+    const QImage grab = window_checks::grabWindow(f);
+    const QPoint panel = f.Panel1->mapTo(&f, QPoint(0, 0));
+    // Column 358 is the right slit's black outline, inside the left slit's fill.
+    QCOMPARE(QColor(grab.pixel(panel + QPoint(358, 20))), QColor(Qt::black));
+    QCOMPARE(QColor(grab.pixel(panel + QPoint(340, 20))), QColor(platform::toQColor(fringeModel.lambcolor)));
+    // Column 407 is the left slit's outline, under the right slit's fill.
+    QCOMPARE(QColor(grab.pixel(panel + QPoint(407, 20))), QColor(platform::toQColor(fringeModel.lambcolor)));
+}
+
+void SlidersTest::wavelengthRecoloursAndMovesNothing()
+{
+    CountedWindow w;
+    TForm1& f = *w.form;
+    QList<QRect> before;
+    for (QWidget* child : f.Panel1->findChildren<QWidget*>())
+        if (child != f.etiklamb)
+            before << child->geometry();
+    const QPoint label = f.etiklamb->pos();
+    landOn(f.lambbarre, 125);
+    const model::ColourValue green = model::colorlamb(125, 1.0f);
+    QCOMPARE(green, model::rgb(131, 255, 131));
+    for (platform::Shape* shape : {f.test, f.f1, f.f2})
+        QCOMPARE(shape->brushColour(), green);
+    QList<QRect> after;
+    for (QWidget* child : f.Panel1->findChildren<QWidget*>())
+        if (child != f.etiklamb)
+            after << child->geometry();
+    QCOMPARE(after, before);
+    QCOMPARE(f.etiklamb->pos(), label);
+    QCOMPARE(f.etiklamb->text(), QStringLiteral("525 nm"));
+    const QImage grab = window_checks::grabWindow(f);
+    const QPoint swatch = f.test->mapTo(&f, f.test->rect().center());
+    QCOMPARE(QColor(grab.pixel(swatch)), platform::toQColor(green));
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::separationLeavesSamplePositionsAlone()
+{
+    CountedWindow w;
+    TForm1& f = *w.form;
+    const QList<QPointF> before = f.Series1->points();
+    const float xmax = fringeModel.xmax;
+    QTest::keyClick(f.dbarre, Qt::Key_Home);
+    QCOMPARE(fringeModel.xmax, xmax);
+    QCOMPARE(f.Series1->Count(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(f.Series1->points()[i].x(), before[i].x());
+    // Without separation the curve is the envelope of a single slit.
+    for (const QPointF& p : f.Series1->points())
+        QCOMPARE(static_cast<float>(p.y()), model::calc(static_cast<float>(p.x() / 1000), fringeModel.a, 0.0f, fringeModel.lamb));
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::sliderDefaults()
+{
+    CountedWindow w;
+    TForm1& f = *w.form;
+    for (platform::TrackBar* bar : {f.abarre, f.dbarre, f.lambbarre}) {
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 2);
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+    }
+    QCOMPARE(f.abarre->minimum(), 10);
+    QCOMPARE(f.abarre->maximum(), 100);
+    QCOMPARE(f.dbarre->minimum(), 0);
+    QCOMPARE(f.dbarre->maximum(), 100);
+    QCOMPARE(f.lambbarre->minimum(), 0);
+    QCOMPARE(f.lambbarre->maximum(), 350);
+    QCOMPARE(f.abarre->tickInterval(), 10);
+    QCOMPARE(f.lambbarre->tickInterval(), 50);
+    QCOMPARE(f.abarre->tickPosition(), QSlider::TicksBothSides);
+    QCOMPARE(f.lambbarre->tickPosition(), QSlider::TicksAbove);
+    // The ends of the ranges, with the fixed texts around the numbers.
+    QTest::keyClick(f.abarre, Qt::Key_End);
+    QTest::keyClick(f.dbarre, Qt::Key_End);
+    QTest::keyClick(f.lambbarre, Qt::Key_Home);
+    QCOMPARE(f.Label1->text(), QStringLiteral("a: 100 micromètres"));
+    QCOMPARE(f.Label2->text(), QStringLiteral("d: 100 micromètres"));
+    QCOMPARE(f.etiklamb->text(), QStringLiteral("400 nm"));
+    QTest::keyClick(f.abarre, Qt::Key_Home);
+    QTest::keyClick(f.dbarre, Qt::Key_Home);
+    QTest::keyClick(f.lambbarre, Qt::Key_End);
+    QCOMPARE(f.Label1->text(), QStringLiteral("a: 10 micromètres"));
+    QCOMPARE(f.Label2->text(), QStringLiteral("d: 0 micromètres"));
+    QCOMPARE(f.etiklamb->text(), QStringLiteral("750 nm"));
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+ONDAVIX_WIDGET_TEST_MAIN(SlidersTest)
+#include "sliders_test.moc"
