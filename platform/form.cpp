@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/form.hpp"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -71,6 +73,7 @@ void Form::hideEvent(QHideEvent* event)
 
 int Form::ShowModal()
 {
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     const auto connection = connect(this, &Form::hidden, &loop, &QEventLoop::quit);
@@ -79,6 +82,8 @@ int Form::ShowModal()
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     disconnect(connection);
+    if (previouslyActive && previouslyActive->isVisible())
+        previouslyActive->activateWindow();
     return mrCancel;
 }
 

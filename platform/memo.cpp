@@ -11,6 +11,10 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::NoFrame);
+    // The note reads like printed text on the window's grey.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Window));
+    setPalette(grey);
 }
 
 QStringList Memo::lines() const { return toPlainText().split(QLatin1Char('\n')); }

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The information dialog, shown modally by "?", and the logo's home-page link.
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+
+#include "platform/url.hpp"
+#include "ui/form1.hpp"
+#include "ui/form2.hpp"
+#include "ui/homepage.hpp"
+#include "widget_test_main.hpp"
+#include "window_checks.hpp"
+
+namespace {
+
+const QStringList kNote = {
+    QStringLiteral("- Les calculs sont effectués sur la base d'un "),
+    QStringLiteral("écran situé à 1 m des fentes."),
+    QString(),
+    QStringLiteral("- Les couleurs affichées ne sont "),
+    QStringLiteral("qu'indicatives. Inutile d'en prendre un spectre "),
+    QStringLiteral("pour vérifier si elles ont la bonne longueur "),
+    QStringLiteral("d'onde, ce n'est pas le cas."),
+};
+
+// Presses "?" and runs `whileOpen` inside the dialog's modal loop, then
+// closes the dialog with its close box. False if the dialog never opened.
+bool withDialogOpen(const std::function<void()>& whileOpen)
+{
+    // As for a user, "?" is pressed in the active main window.
+    if (!QTest::qWaitForWindowActive(Form1))
+        return false;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
+        if (opened)
+            QTest::qWaitForWindowExposed(Form2);
+        whileOpen();
+        Form2->close();
+    });
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    return opened;
+}
+
+// Records what would have gone to the browser.
+struct RecordingOpener {
+    RecordingOpener(bool succeeds = true)
+    {
+        previous = platform::setUrlOpener([this, succeeds](const QString& address) {
+            opened << address;
+            return succeeds;
+        });
+    }
+    ~RecordingOpener() { platform::setUrlOpener(previous); }
+    QStringList opened;
+    platform::UrlOpener previous;
+};
+
+}  // namespace
+
+class DialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dialogHoldsTheNote();
+    void questionMarkShowsItModallyAndClosingHidesIt();
+    void reopensWhereAndAtTheSizeItWasLeft();
+    void mainWindowTakesNoInputWhileItIsOpen();
+    void openurlPutsHttpInFrontOnlyWhenAbsent_data();
+    void openurlPutsHttpInFrontOnlyWhenAbsent();
+    void logoOpensTheHomePage();
+    void failedOpenChangesNothingAndSaysNothing();
+    void savesAPictureOfTheDialog();
+};
+
+void DialogTest::initTestCase()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void DialogTest::dialogHoldsTheNote()
+{
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Informations"));
+    QCOMPARE(Form2->size(), QSize(234, 123));
+    const Qt::WindowFlags flags = Form2->windowFlags();
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    platform::Memo* memo = Form2->Memo1;
+    QCOMPARE(memo->geometry(), QRect(9, 8, 221, 107));
+    QCOMPARE(memo->lines(), kNote);
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // The note reads like printed text on the dialog's grey.
+    QCOMPARE(memo->palette().color(QPalette::Base), Form2->palette().color(QPalette::Window));
+    QCOMPARE(memo->font().pixelSize(), 11);
+}
+
+void DialogTest::questionMarkShowsItModallyAndClosingHidesIt()
+{
+    TForm2* const dialog = Form2;
+    bool focused = false;
+    QPoint centre;
+    const bool opened = withDialogOpen([&] {
+        focused = Form2->Memo1->hasFocus() || QApplication::focusWidget() == Form2->Memo1;
+        centre = Form2->frameGeometry().center();
+    });
+    QVERIFY(opened);
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form2, dialog);  // hidden, never rebuilt
+    QVERIFY(focused);
+    const QPoint desktopCentre = Form2->screen()->availableGeometry().center();
+    QVERIFY2((centre - desktopCentre).manhattanLength() <= 4, "first showing is centred on the desktop");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The main window is active again.
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void DialogTest::reopensWhereAndAtTheSizeItWasLeft()
+{
+    QVERIFY(withDialogOpen([] {
+        Form2->move(40, 30);
+        Form2->resize(300, 200);
+        QCoreApplication::processEvents();
+    }));
+    QRect seen;
+    QStringList lines;
+    QVERIFY(withDialogOpen([&] {
+        seen = Form2->geometry();
+        lines = Form2->Memo1->lines();
+    }));
+    QCOMPARE(seen.size(), QSize(300, 200));
+    QCOMPARE(Form2->pos(), QPoint(40, 30));
+    QCOMPARE(lines, kNote);
+    // The memo keeps its place and size when the dialog is resized.
+    QCOMPARE(Form2->Memo1->geometry(), QRect(9, 8, 221, 107));
+    Form2->resize(234, 123);
+}
+
+void DialogTest::mainWindowTakesNoInputWhileItIsOpen()
+{
+    int runs = 0;
+    const auto count = [&runs](platform::Handler& handler) {
+        handler = [&runs, inner = handler](QObject* s) {
+            ++runs;
+            inner(s);
+        };
+    };
+    platform::Handler saved[] = {Form1->abarre->OnChange, Form1->comcalc->OnClick, Form1->Image1->OnClick};
+    count(Form1->abarre->OnChange);
+    count(Form1->comcalc->OnClick);
+    count(Form1->Image1->OnClick);
+    RecordingOpener opener;
+
+    QWindow* window = Form1->windowHandle();
+    const auto centreOf = [](QWidget* w) { return w->mapTo(Form1, w->rect().center()); };
+    QVERIFY(withDialogOpen([&] {
+        Form1->abarre->setFocus();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(Form1->comcalc));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(Form1->Image1));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(Form1->abarre));
+        QTest::keyClick(window, Qt::Key_Right);
+        QCoreApplication::processEvents();
+    }));
+    QCOMPARE(runs, 0);
+    QVERIFY(opener.opened.isEmpty());
+
+    // Once it is closed the same input reaches the main window again.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(Form1->comcalc));
+    QCOMPARE(runs, 1);
+    Form1->abarre->OnChange = saved[0];
+    Form1->comcalc->OnClick = saved[1];
+    Form1->Image1->OnClick = saved[2];
+}
+
+void DialogTest::openurlPutsHttpInFrontOnlyWhenAbsent_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("passed");  // empty: nothing opened
+    QTest::newRow("none") << "ondavix.example.org" << "http://ondavix.example.org";
+    QTest::newRow("lower") << "http://ondavix.example.org/" << "http://ondavix.example.org/";
+    QTest::newRow("upper, case kept") << "HTTP://ONDAVIX.EXAMPLE.ORG" << "HTTP://ONDAVIX.EXAMPLE.ORG";
+    QTest::newRow("mixed") << "hTtP://Ondavix.Example.org" << "hTtP://Ondavix.Example.org";
+    QTest::newRow("anywhere") << "www.example.org/?next=HTTP://x" << "www.example.org/?next=HTTP://x";
+    QTest::newRow("own letters unchanged") << "Ondavix.Example.ORG/Aide" << "http://Ondavix.Example.ORG/Aide";
+    QTest::newRow("255 with prefix") << QString(248, QLatin1Char('a')) << "http://" + QString(248, QLatin1Char('a'));
+    QTest::newRow("256 with prefix, refused") << QString(249, QLatin1Char('a')) << QString();
+    QTest::newRow("long with its own prefix, refused") << "http://" + QString(249, QLatin1Char('b')) << QString();
+}
+
+void DialogTest::openurlPutsHttpInFrontOnlyWhenAbsent()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, passed);
+    RecordingOpener opener;
+    const bool result = openurl(address);
+    QCOMPARE(result, !passed.isEmpty());
+    QCOMPARE(opener.opened, passed.isEmpty() ? QStringList() : QStringList{passed});
+}
+
+void DialogTest::logoOpensTheHomePage()
+{
+    RecordingOpener opener;
+    QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(opener.opened, QStringList{QStringLiteral("http://ondavix.example.org")});
+    QCOMPARE(Form1->Image1->cursor().shape(), Qt::PointingHandCursor);
+    // A press on the logo released elsewhere is no click.
+    QTest::mousePress(Form1->Image1, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(Form1->Image1, Qt::LeftButton, {}, QPoint(80, 20));
+    QCOMPARE(opener.opened.size(), 1);
+}
+
+void DialogTest::failedOpenChangesNothingAndSaysNothing()
+{
+    QStringList reported;
+    const auto reporter = platform::setErrorReporter([&](const QString& m) { reported << m; });
+    // Let the window settle after the dialogs of earlier cases (the focus
+    // comes back once it is active again), and rest the pointer on the logo
+    // for both pictures.
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::mouseMove(Form1->Image1, QPoint(20, 20));
+    const QImage before = window_checks::grabWindow(*Form1);
+    {
+        RecordingOpener failing(false);
+        QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(failing.opened.size(), 1);
+        QVERIFY(!openurl(kHomePageAddress));
+    }
+    platform::setErrorReporter(reporter);
+    QVERIFY(reported.isEmpty());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window_checks::grabWindow(*Form1), before);
+}
+
+void DialogTest::savesAPictureOfTheDialog()
+{
+    QImage picture;
+    QVERIFY(withDialogOpen([&] {
+        Form2->resize(234, 123);  // as designed, whatever earlier cases left
+        picture = Form2->grab().toImage();
+    }));
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/information-dialog.png")));
+}
+
+ONDAVIX_WIDGET_TEST_MAIN(DialogTest)
+#include "dialog_test.moc"
