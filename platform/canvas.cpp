@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/colour.hpp"
@@ -27,12 +28,20 @@ void Canvas::lineTo(int x, int y)
     const QPoint from = current_;
     current_ = {x, y};
     if (from.x() == x) {
-        // A column, the fringe strip's stroke: cut to the bitmap first.
-        if (x < 0 || x >= bitmap_.width())
+        // A column, the fringe strip's stroke: cut to the bitmap, then
+        // written straight into it, row after row.
+        if (x < 0 || x >= bitmap_.width() || from.y() == y)
             return;
-        const int step = y >= from.y() ? 1 : -1;
-        for (int row = from.y(); row != y; row += step)
-            plot(x, row);
+        const bool down = y > from.y();
+        // Rows drawn: from the start up to the end, the end excluded.
+        const int first = std::max(down ? from.y() : y + 1, 0);
+        const int last = std::min(down ? y - 1 : from.y(), bitmap_.height() - 1);
+        if (first > last)
+            return;
+        const qsizetype stride = bitmap_.bytesPerLine();
+        uchar* pixel = bitmap_.bits() + first * stride + x * qsizetype(sizeof(QRgb));
+        for (int row = first; row <= last; ++row, pixel += stride)
+            *reinterpret_cast<QRgb*>(pixel) = pen_;
     } else {
         // Bresenham from the start up to, not including, the end.
         const int dx = std::abs(x - from.x()), sx = from.x() < x ? 1 : -1;
@@ -51,6 +60,16 @@ void Canvas::lineTo(int x, int y)
             }
         }
     }
+    requestRepaint();
+}
+
+void Canvas::requestRepaint()
+{
+    // One request until the image has been painted: a sweep's thousand
+    // strokes cost one update() call, not a thousand.
+    if (repaintRequested_)
+        return;
+    repaintRequested_ = true;
     owner_.update();
 }
 
@@ -58,7 +77,7 @@ void Canvas::draw(int x, int y, const QImage& bitmap)
 {
     QPainter painter(&bitmap_);
     painter.drawImage(x, y, bitmap);
-    owner_.update();
+    requestRepaint();
 }
 
 }  // namespace platform

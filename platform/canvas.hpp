@@ -27,13 +27,18 @@ public:
 
     const QImage& bitmap() const { return bitmap_; }
 
+    // The image shows the bitmap as it is now; later drawing asks again.
+    void painted() { repaintRequested_ = false; }
+
 private:
     void plot(int x, int y);
+    void requestRepaint();
 
     QWidget& owner_;
     QImage bitmap_;
     QRgb pen_ = qRgb(0, 0, 0);
     QPoint current_;
+    bool repaintRequested_ = false;
 };
 
 }  // namespace platform

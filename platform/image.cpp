@@ -23,6 +23,7 @@ void Image::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_->bitmap());
+    canvas_->painted();
 }
 
 void Image::mousePressEvent(QMouseEvent* event)

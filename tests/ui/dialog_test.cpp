@@ -34,9 +34,8 @@ bool withDialogOpen(const std::function<void()>& whileOpen)
         return false;
     bool opened = false;
     QTimer::singleShot(0, [&] {
-        opened = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
-        if (opened)
-            QTest::qWaitForWindowExposed(Form2);
+        opened = Form2->isVisible() && QApplication::activeModalWidget() == Form2 &&
+                 QTest::qWaitForWindowExposed(Form2);
         whileOpen();
         Form2->close();
     });

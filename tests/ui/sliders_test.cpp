@@ -111,6 +111,7 @@ private slots:
     void wavelengthRecoloursAndMovesNothing();
     void separationLeavesSamplePositionsAlone();
     void sliderDefaults();
+    void fastDragEndsAsOneNotificationWould();
 };
 
 void SlidersTest::keyPressAndItsEndEachNotify_data()
@@ -365,6 +366,32 @@ void SlidersTest::sliderDefaults()
     QCOMPARE(f.etiklamb->text(), QStringLiteral("750 nm"));
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void SlidersTest::fastDragEndsAsOneNotificationWould()
+{
+    // 500 drag steps back to back, no repaint between them, ending at a
+    // width whose sweep paints every column of the strip.
+    CountedWindow dragged;
+    TForm1& f = *dragged.form;
+    for (int i = 0; i < 500; ++i) {
+        f.abarre->setPosition(10 + (i * 7) % 91);
+        platform::dispatch(f.abarre->OnChange, f.abarre);
+    }
+    f.abarre->setPosition(15);
+    platform::dispatch(f.abarre->OnChange, f.abarre);
+    QCOMPARE(dragged.runs(f.abarre), 501);
+    const QString problem = dragged.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    CountedWindow once;
+    once.form->abarre->setPosition(15);
+    platform::dispatch(once.form->abarre->OnChange, once.form->abarre);
+    const QImage a = window_checks::grabWindow(f), b = window_checks::grabWindow(*once.form);
+    for (QWidget* part : {static_cast<QWidget*>(f.Chart1), static_cast<QWidget*>(f.pic)}) {
+        const QRect area(part->mapTo(&f, QPoint(0, 0)), part->size());
+        QCOMPARE(a.copy(area), b.copy(area));
+    }
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(SlidersTest)

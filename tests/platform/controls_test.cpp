@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The toolkit seam's controls on their own: canvas lines, the chart's line
+// series, labels that fit their text, and colour conversion.
+#include <QLineSeries>
+#include <QTest>
+
+#include "platform/chart.hpp"
+#include "platform/colour.hpp"
+#include "platform/image.hpp"
+#include "platform/label.hpp"
+#include "platform/shape.hpp"
+
+namespace {
+
+// The pixels of a small canvas as text, '#' for the pen, '.' for white.
+QStringList picture(const platform::Canvas& canvas)
+{
+    QStringList rows;
+    for (int y = 0; y < canvas.bitmap().height(); ++y) {
+        QString row;
+        for (int x = 0; x < canvas.bitmap().width(); ++x)
+            row += canvas.bitmap().pixel(x, y) == qRgb(255, 255, 255) ? QLatin1Char('.') : QLatin1Char('#');
+        rows << row;
+    }
+    return rows;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void canvasStartsWhiteAtTheImagesSize();
+    void lineToExcludesItsEndAndDropsWhatIsOff_data();
+    void lineToExcludesItsEndAndDropsWhatIsOff();
+    void canvasAsksForOneRepaintUntilPainted();
+    void seriesKeepsPointsSortedByX();
+    void seriesReachesTheChartOnceTheHandlerReturns();
+    void labelFitsItsText();
+    void coloursCrossInTheProgramsEncoding();
+};
+
+void ControlsTest::canvasStartsWhiteAtTheImagesSize()
+{
+    platform::Image image;
+    image.resize(7, 3);
+    QVERIFY(!image.hasPicture());
+    platform::Canvas& canvas = image.canvas();
+    QVERIFY(image.hasPicture());
+    QCOMPARE(canvas.bitmap().size(), QSize(7, 3));
+    QCOMPARE(picture(canvas), QStringList({".......", ".......", "......."}));
+    // Resizing the control later does not resize the picture.
+    image.resize(20, 20);
+    QCOMPARE(image.canvas().bitmap().size(), QSize(7, 3));
+}
+
+void ControlsTest::lineToExcludesItsEndAndDropsWhatIsOff_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("column down fills rows 0 to H-1") << QPoint(2, 0) << QPoint(2, 4)
+                                                     << QStringList{"..#..", "..#..", "..#..", "..#.."};
+    QTest::newRow("column up, end excluded") << QPoint(1, 3) << QPoint(1, 0)
+                                             << QStringList{".....", ".#...", ".#...", ".#..."};
+    QTest::newRow("column beyond the bottom") << QPoint(4, 2) << QPoint(4, 40)
+                                              << QStringList{".....", ".....", "....#", "....#"};
+    QTest::newRow("column from above the top") << QPoint(0, -5) << QPoint(0, 2)
+                                               << QStringList{"#....", "#....", ".....", "....."};
+    QTest::newRow("column left of the canvas") << QPoint(-1, 0) << QPoint(-1, 4)
+                                               << QStringList{".....", ".....", ".....", "....."};
+    QTest::newRow("column right of the canvas") << QPoint(5, 0) << QPoint(5, 4)
+                                                << QStringList{".....", ".....", ".....", "....."};
+    QTest::newRow("to its own start draws nothing") << QPoint(2, 2) << QPoint(2, 2)
+                                                    << QStringList{".....", ".....", ".....", "....."};
+    QTest::newRow("row, end excluded") << QPoint(0, 1) << QPoint(4, 1)
+                                       << QStringList{".....", "####.", ".....", "....."};
+    QTest::newRow("diagonal, end excluded") << QPoint(0, 0) << QPoint(3, 3)
+                                            << QStringList{"#....", ".#...", "..#..", "....."};
+    QTest::newRow("diagonal partly off") << QPoint(-2, 1) << QPoint(2, 5)
+                                         << QStringList{".....", ".....", ".....", "#...."};
+}
+
+void ControlsTest::lineToExcludesItsEndAndDropsWhatIsOff()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, expected);
+    platform::Image image;
+    image.resize(5, 4);
+    platform::Canvas& canvas = image.canvas();
+    canvas.setPenColour(model::rgb(255, 0, 0));
+    canvas.moveTo(from.x(), from.y());
+    canvas.lineTo(to.x(), to.y());
+    QCOMPARE(picture(canvas), expected);
+    // What is drawn is in the pen's colour.
+    for (int y = 0; y < expected.size(); ++y)
+        for (int x = 0; x < expected[y].size(); ++x)
+            if (expected[y][x] == QLatin1Char('#'))
+                QCOMPARE(canvas.bitmap().pixel(x, y), qRgb(255, 0, 0));
+}
+
+void ControlsTest::canvasAsksForOneRepaintUntilPainted()
+{
+    platform::Image image;
+    image.resize(10, 10);
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+    platform::Canvas& canvas = image.canvas();
+    canvas.setPenColour(model::rgb(0, 0, 255));
+    for (int x = 0; x < 10; ++x) {
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, 10);
+    }
+    // Painted once, the picture shows every stroke; a later stroke is shown too.
+    QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(9, 9), qRgb(0, 0, 255));
+    canvas.setPenColour(model::rgb(0, 255, 0));
+    canvas.moveTo(3, 0);
+    canvas.lineTo(3, 10);
+    shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(3, 5), qRgb(0, 255, 0));
+}
+
+void ControlsTest::seriesKeepsPointsSortedByX()
+{
+    platform::Chart chart;
+    platform::LineSeries* series = chart.series();
+    series->AddXY(1, 0.1);
+    series->AddXY(3, 0.3);
+    series->AddXY(2, 0.2);
+    series->AddXY(3, 0.35);
+    series->AddXY(-1, 0.0);
+    QCOMPARE(series->points(), QList<QPointF>({{-1, 0.0}, {1, 0.1}, {2, 0.2}, {3, 0.3}, {3, 0.35}}));
+    series->Clear();
+    QCOMPARE(series->Count(), 0);
+}
+
+void ControlsTest::seriesReachesTheChartOnceTheHandlerReturns()
+{
+    platform::Chart chart;
+    auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().value(0));
+    QVERIFY(line);
+    int replaced = 0;
+    connect(line, &QXYSeries::pointsReplaced, this, [&replaced] { ++replaced; });
+    chart.series()->Clear();
+    chart.series()->setSeriesColour(model::rgb(255, 88, 0));
+    for (int i = 0; i < 1000; ++i)
+        chart.series()->AddXY(i, i / 1000.0);
+    QCOMPARE(line->count(), 0);  // nothing yet: the handler is still running
+    QCoreApplication::processEvents();
+    QCOMPARE(replaced, 1);
+    QCOMPARE(line->count(), 1000);
+    QCOMPARE(line->color(), QColor(255, 88, 0));
+}
+
+void ControlsTest::labelFitsItsText()
+{
+    platform::Label label;
+    label.move(146, 13);
+    label.setCaption(QStringLiteral("a: 12 micromètres"));
+    const int shortWidth = label.width();
+    label.setCaption(QStringLiteral("a: 100 micromètres"));
+    QVERIFY(label.width() > shortWidth);
+    QCOMPARE(label.pos(), QPoint(146, 13));
+    QCOMPARE(label.size(), label.sizeHint());
+}
+
+void ControlsTest::coloursCrossInTheProgramsEncoding()
+{
+    QCOMPARE(platform::toQColor(0x000058FF), QColor(255, 88, 0));
+    QCOMPARE(platform::fromQColor(QColor(0, 0, 128)), model::rgb(0, 0, 128));
+    platform::Shape swatch;
+    swatch.setBrushColour(model::rgb(131, 255, 131));
+    QCOMPARE(swatch.brushQColor(), QColor(131, 255, 131));
+    QCOMPARE(swatch.brushColour(), model::rgb(131, 255, 131));
+}
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
