@@ -74,10 +74,21 @@ private slots:
     void savesAPictureOfTheDialog();
 };
 
+namespace {
+// A display without a window manager activates no window; the cases that
+// need the main window active skip there.
+bool displayActivatesWindows = false;
+}  // namespace
+
+#define REQUIRE_WINDOW_ACTIVATION()                                                                        \
+    if (!displayActivatesWindows)                                                                         \
+    QSKIP("this display activates no windows (is there a window manager?)")
+
 void DialogTest::initTestCase()
 {
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    displayActivatesWindows = QTest::qWaitForWindowActive(Form1);
 }
 
 void DialogTest::dialogHoldsTheNote()
@@ -106,6 +117,7 @@ void DialogTest::dialogHoldsTheNote()
 
 void DialogTest::questionMarkShowsItModallyAndClosingHidesIt()
 {
+    REQUIRE_WINDOW_ACTIVATION();
     TForm2* const dialog = Form2;
     bool focused = false;
     QPoint centre;
@@ -126,6 +138,7 @@ void DialogTest::questionMarkShowsItModallyAndClosingHidesIt()
 
 void DialogTest::reopensWhereAndAtTheSizeItWasLeft()
 {
+    REQUIRE_WINDOW_ACTIVATION();
     QVERIFY(withDialogOpen([] {
         Form2->move(40, 30);
         Form2->resize(300, 200);
@@ -147,6 +160,7 @@ void DialogTest::reopensWhereAndAtTheSizeItWasLeft()
 
 void DialogTest::mainWindowTakesNoInputWhileItIsOpen()
 {
+    REQUIRE_WINDOW_ACTIVATION();
     int runs = 0;
     const auto count = [&runs](platform::Handler& handler) {
         handler = [&runs, inner = handler](QObject* s) {
@@ -220,6 +234,7 @@ void DialogTest::logoOpensTheHomePage()
 
 void DialogTest::failedOpenChangesNothingAndSaysNothing()
 {
+    REQUIRE_WINDOW_ACTIVATION();
     QStringList reported;
     const auto reporter = platform::setErrorReporter([&](const QString& m) { reported << m; });
     // Let the window settle after the dialogs of earlier cases (the focus
@@ -242,6 +257,7 @@ void DialogTest::failedOpenChangesNothingAndSaysNothing()
 
 void DialogTest::savesAPictureOfTheDialog()
 {
+    REQUIRE_WINDOW_ACTIVATION();
     QImage picture;
     QVERIFY(withDialogOpen([&] {
         Form2->resize(234, 123);  // as designed, whatever earlier cases left
