@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {
