@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Ondavix, builds it, then runs it or tests it.
 #   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh test   install what is missing, build, run every test, then
+#                     build again under the sanitizers and run them all there
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -46,6 +48,11 @@ case "${1:-}" in
     install_missing
     build build/release -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir build/release --output-on-failure --parallel "$(nproc)" --timeout 1500
+    # Again under the address and undefined-behaviour sanitizers, with the
+    # fuzz targets, which only this clang build has.
+    cmake --preset sanitize
+    cmake --build --preset sanitize --parallel "$(nproc)"
+    ctest --preset sanitize --parallel "$(nproc)"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -25,7 +25,15 @@ void Application::setIdentity(const QString& version, const QString& desktopId)
     QGuiApplication::setDesktopFileName(desktopId);
 }
 
-Application::~Application() { instance_ = nullptr; }
+Application::~Application()
+{
+    while (!forms_.empty()) {
+        forms_.back().forget();
+        forms_.pop_back();
+    }
+    mainForm_ = nullptr;
+    instance_ = nullptr;
+}
 
 void Application::Initialize()
 {
@@ -40,8 +48,9 @@ void Application::setTitle(const QString& title) { QCoreApplication::setApplicat
 
 QString Application::title() const { return QCoreApplication::applicationName(); }
 
-void Application::adopt(Form* form)
+void Application::adopt(Form* form, std::function<void()> forget)
 {
+    forms_.push_back({std::unique_ptr<Form>(form), std::move(forget)});
     const bool isMain = mainForm_ == nullptr;
     if (isMain)
         mainForm_ = form;

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/form.hpp"
 
@@ -30,12 +33,14 @@ public:
     void setIdentity(const QString& version, const QString& desktopId);
 
     // Builds a form from its layout, stores it in `variable`, then runs its
-    // OnCreate handler. The first form created is the main window.
+    // OnCreate handler. The first form created is the main window. Forms
+    // live until the application is destroyed, which destroys them, last
+    // created first, and clears their variables.
     template <class F>
     void CreateForm(F*& variable)
     {
         variable = new F();
-        adopt(variable);
+        adopt(variable, [&variable] { variable = nullptr; });
     }
 
     // Shows the main window and handles events until it is closed.
@@ -49,11 +54,17 @@ public:
     static bool displayAvailable();
 
 private:
-    void adopt(Form* form);
+    void adopt(Form* form, std::function<void()> forget);
+
+    struct OwnedForm {
+        std::unique_ptr<Form> form;
+        std::function<void()> forget;
+    };
 
     static inline Application* instance_ = nullptr;
     QApplication app_;
     Form* mainForm_ = nullptr;
+    std::vector<OwnedForm> forms_;  // after app_: destroyed before it
 };
 
 }  // namespace platform

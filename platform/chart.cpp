@@ -62,9 +62,11 @@ void LineSeries::refresh()
     series_->replace(points_);
 }
 
-Chart::Chart(QWidget* parent) : QChartView(parent)
+// Built around our own chart: the view's default one would be released,
+// not deleted, when replaced.
+Chart::Chart(QWidget* parent) : QChartView(new QChart, parent)
 {
-    auto* chart = new QChart;
+    QChart* const chart = this->chart();
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
@@ -73,7 +75,6 @@ Chart::Chart(QWidget* parent) : QChartView(parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundBrush(palette().window());
     chart->setPlotAreaBackgroundVisible(true);
-    setChart(chart);
 
     auto* line = new QLineSeries;
     line->setPointsVisible(false);

@@ -56,7 +56,28 @@ std::string expected(std::string_view flag)
     return "--format takes csv or json";
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// An argument as the error line shows it: control characters escaped, so
+// the message stays on one line and sends nothing to the terminal.
+std::string quoted(std::string_view text)
+{
+    std::string out = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
 
 ParseResult failure(std::string message) { return ParseResult{std::nullopt, std::move(message)}; }
 

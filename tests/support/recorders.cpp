@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recorders.hpp"
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace testing_support {
 
 namespace {
-void note(Log* log, const char* format, auto... values)
+__attribute__((format(printf, 2, 3))) void note(Log* log, const char* format, ...)
 {
     if (!log)
         return;
     char text[128];
-    std::snprintf(text, sizeof text, format, values...);
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
     log->emplace_back(text);
 }
 }  // namespace

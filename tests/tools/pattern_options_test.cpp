@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "unknown option '-w'; the options are --width, --separation, --wavelength, --strip, "
                      "--format and --help"},
         BadArguments{"Stray", {"--width", "12", "50"}, "unexpected argument '50'; every value follows its option"},
-        BadArguments{"HelpWithValue", {"--help=yes"}, "--help takes no value"}),
+        BadArguments{"HelpWithValue", {"--help=yes"}, "--help takes no value"},
+        BadArguments{"ControlCharactersEscaped", {"--width", "1\n2\t\x1b[31m"},
+                     "--width takes an integer from 10 to 100 (micrometres), not '1\\n2\\t\\x1b[31m'"},
+        BadArguments{"NulInsideAnArgument", {std::string_view("--colour\0x", 10)},
+                     "unknown option '--colour\\x00x'; the options are --width, --separation, --wavelength, "
+                     "--strip, --format and --help"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

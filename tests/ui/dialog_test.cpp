@@ -72,6 +72,7 @@ private slots:
     void logoOpensTheHomePage();
     void failedOpenChangesNothingAndSaysNothing();
     void savesAPictureOfTheDialog();
+    void openedAndClosedAThousandTimesBuildsNothingNew();
 };
 
 namespace {
@@ -265,6 +266,27 @@ void DialogTest::savesAPictureOfTheDialog()
     }));
     QVERIFY(!picture.isNull());
     QVERIFY(picture.save(QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/information-dialog.png")));
+}
+
+void DialogTest::openedAndClosedAThousandTimesBuildsNothingNew()
+{
+    REQUIRE_WINDOW_ACTIVATION();
+    const auto objects = [] { return Form2->findChildren<QObject*>().size(); };
+    const qsizetype children = objects();
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+    int shown = 0;
+    for (int i = 0; i < 1000; ++i) {
+        QTimer::singleShot(0, [&shown] {
+            shown += Form2->isVisible();
+            Form2->close();
+        });
+        Form1->BitBtn1Click(Form1->BitBtn1);
+    }
+    QCOMPARE(shown, 1000);
+    QCOMPARE(objects(), children);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QCOMPARE(Form2->Memo1->lines(), kNote);
+    // What the heap keeps is checked by the leak sanitizer in its build.
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(DialogTest)

@@ -31,6 +31,9 @@ private slots:
     void exceptionInAHandlerReachesTheErrorReporter();
     void exceptionShowsTheErrorBoxCaptionedWithTheTitle();
     void exceptionInFormCreateSkipsItsLaterSteps();
+    void exceptionFromEveryHandlerEndsOnlyThatHandler_data();
+    void exceptionFromEveryHandlerEndsOnlyThatHandler();
+    void missingLogoEndsFormCreateAtItsLastStep();
     void savesAPictureOfTheWindow();
 };
 
@@ -236,7 +239,79 @@ void MainWindowTest::exceptionInFormCreateSkipsItsLaterSteps()
     QCOMPARE(reported, QStringList{QStringLiteral("échec au démarrage")});
     QCOMPARE(platform::Application::instance()->mainForm(), Form1);
     QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
-    delete form;
+}
+
+void MainWindowTest::exceptionFromEveryHandlerEndsOnlyThatHandler_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("reports");  // notifications the input makes
+    QTest::newRow("abarre, arrow key") << "abarre" << 2;
+    QTest::newRow("dbarre, arrow key") << "dbarre" << 2;
+    QTest::newRow("lambbarre, arrow key") << "lambbarre" << 2;
+    QTest::newRow("comcalc, click") << "comcalc" << 1;
+    QTest::newRow("BitBtn1, click") << "BitBtn1" << 1;
+    QTest::newRow("Image1, click") << "Image1" << 1;
+}
+
+void MainWindowTest::exceptionFromEveryHandlerEndsOnlyThatHandler()
+{
+    QFETCH(QString, control);
+    QFETCH(int, reports);
+    TForm1 form;
+    platform::dispatch(form.OnCreate, &form);
+    QStringList reported;
+    const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
+
+    // The handler does its first step, then fails.
+    QString steps;
+    const platform::Handler failing = [&steps](QObject*) {
+        steps += QLatin1Char('1');
+        throw std::runtime_error("panne");
+        steps += QLatin1Char('2');
+    };
+    QObject* target = form.findChild<QObject*>(control);
+    QVERIFY(target);
+    if (auto* slider = qobject_cast<platform::TrackBar*>(target)) {
+        slider->OnChange = failing;
+        QTest::keyClick(slider, Qt::Key_Right);
+    } else if (auto* button = qobject_cast<platform::Button*>(target)) {
+        button->OnClick = failing;
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto* image = qobject_cast<platform::Image*>(target)) {
+        image->OnClick = failing;
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(10, 10));
+    }
+    platform::setErrorReporter(previous);
+    QCOMPARE(steps, QString(reports, QLatin1Char('1')));
+    QCOMPARE(reported, QStringList(QList<QString>(reports, QStringLiteral("panne"))));
+
+    // The other handlers still run.
+    QTest::keyClick(control == QLatin1String("abarre") ? form.dbarre : form.abarre, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    QVERIFY(form.Label1->text() == QStringLiteral("a: 10 micromètres") ||
+            form.Label2->text() == QStringLiteral("d: 0 micromètres"));
+}
+
+void MainWindowTest::missingLogoEndsFormCreateAtItsLastStep()
+{
+    // Without its resources the program cannot find the logo: FormCreate
+    // fails at its last step, after the pattern and the title bar.
+    QStringList reported;
+    const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
+    Q_CLEANUP_RESOURCE(artwork);
+    TForm1 form;
+    platform::dispatch(form.OnCreate, &form);
+    Q_INIT_RESOURCE(artwork);
+    platform::setErrorReporter(previous);
+    QCOMPARE(reported, QStringList{QStringLiteral("Ressource bitmap introuvable : tavrel")});
+    QCOMPARE(form.Series1->Count(), 1000);
+    QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.Image1->hasPicture());
+    // Back with its resources, the next window finds its logo again.
+    TForm1 again;
+    platform::dispatch(again.OnCreate, &again);
+    QVERIFY(again.Image1->hasPicture());
 }
 
 void MainWindowTest::savesAPictureOfTheWindow()

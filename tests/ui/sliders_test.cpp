@@ -112,6 +112,7 @@ private slots:
     void separationLeavesSamplePositionsAlone();
     void sliderDefaults();
     void fastDragEndsAsOneNotificationWould();
+    void tenThousandNotificationsBuildNothingNew();
 };
 
 void SlidersTest::keyPressAndItsEndEachNotify_data()
@@ -392,6 +393,30 @@ void SlidersTest::fastDragEndsAsOneNotificationWould()
         const QRect area(part->mapTo(&f, QPoint(0, 0)), part->size());
         QCOMPARE(a.copy(area), b.copy(area));
     }
+}
+
+void SlidersTest::tenThousandNotificationsBuildNothingNew()
+{
+    CountedWindow w;
+    TForm1& f = *w.form;
+    const qsizetype objects = f.findChildren<QObject*>().size();
+    platform::TrackBar* sliders[] = {f.abarre, f.dbarre, f.lambbarre};
+    for (int i = 0; i < 10000; ++i) {
+        platform::TrackBar* slider = sliders[i % 3];
+        slider->setPosition(slider->minimum() + (i * 37) % (slider->maximum() - slider->minimum() + 1));
+        platform::dispatch(slider->OnChange, slider);
+        if (i % 500 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCOMPARE(w.runs(f.abarre) + w.runs(f.dbarre) + w.runs(f.lambbarre), 10000);
+    QCOMPARE(f.findChildren<QObject*>().size(), objects);
+    QCOMPARE(f.Series1->Count(), static_cast<int>(testing_support::runSweep(f.abarre->Position(),
+                                                                            f.dbarre->Position(),
+                                                                            f.lambbarre->Position())
+                                                      .curve.points.size()));
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // What the heap keeps is checked by the leak sanitizer in its build.
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(SlidersTest)

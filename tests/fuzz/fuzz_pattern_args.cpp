@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pattern tool's arguments: the input is split at NUL bytes into words.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "tools/pattern_options.hpp"
+#include "tools/pattern_output.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\0', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const tools::ParseResult parsed = tools::parsePatternArguments(words);
+    if (!parsed.options) {
+        // A refusal is one line that says what is wrong.
+        if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos)
+            __builtin_trap();
+        return 0;
+    }
+    const tools::PatternOptions& o = *parsed.options;
+    if (o.widthMicrometres < 10 || o.widthMicrometres > 100 || o.separationMicrometres < 0 ||
+        o.separationMicrometres > 100 || o.wavelengthNanometres < 400 || o.wavelengthNanometres > 750 ||
+        o.stripWidth < 1 || o.stripWidth > 16384 || o.stripHeight < 1 || o.stripHeight > 16384)
+        __builtin_trap();
+    const tools::Pattern pattern = tools::computePattern(o);
+    if (pattern.samples.size() != 1000 && pattern.samples.size() != 1001)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every slit-width and wavelength position at separations 0, 1, 50, 99 and
+// 100: intensities finite and from 0 to 1, columns that never go back, and
+// curve points that strictly increase.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/recorders.hpp"
+
+namespace {
+
+class EverySliderSetting : public ::testing::TestWithParam<int> {};
+
+TEST_P(EverySliderSetting, StaysFiniteOrderedAndInRange)
+{
+    const int separation = GetParam();
+    for (int width = 10; width <= 100; ++width)
+        for (int position = 0; position <= 350; ++position) {
+            const auto r = testing_support::runSweep(width, separation, position);
+            const auto& points = r.curve.points;
+            const auto& columns = r.strip.strokeColumns;
+            ASSERT_EQ(points.size(), columns.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                ASSERT_TRUE(std::isfinite(points[i].y) && points[i].y >= 0 && points[i].y <= 1)
+                    << width << " um, position " << position << ", sample " << i << ": " << points[i].y;
+                if (i > 0) {
+                    ASSERT_LT(points[i - 1].x, points[i].x) << width << " um, position " << position;
+                    ASSERT_LE(columns[i - 1], columns[i]) << width << " um, position " << position;
+                }
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separations, EverySliderSetting, ::testing::Values(0, 1, 50, 99, 100));
+
+}  // namespace
