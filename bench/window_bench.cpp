@@ -83,7 +83,10 @@ void BM_BareChartFloor(benchmark::State& state)
     view.setChart(chart);
     view.resize(656, 327);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("the chart view was never shown");
+        return;
+    }
     QList<QPointF> points;
     for (int i = 0; i < 1000; ++i)
         points.append({-158.25 + i * 0.3165, 0.5 + 0.5 * std::sin(i * 0.1)});
@@ -177,7 +180,10 @@ int main(int argc, char** argv)
     platform::Application application(argc, argv);
     startUp(application);
     Form1->show();
-    QTest::qWaitForWindowExposed(Form1);
+    if (!QTest::qWaitForWindowExposed(Form1)) {
+        std::fputs("window_bench: the main window was never shown\n", stderr);
+        return 1;
+    }
 
     benchmark::RegisterBenchmark("Notification/stored_12um_633nm", BM_Notification, 12, 233)
         ->Unit(benchmark::kMillisecond)->UseRealTime();

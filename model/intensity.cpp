@@ -31,11 +31,9 @@ Phases phasesAt(float x, float a, float d, float lamb)
 // times larger than the worst case worked out term by term.
 double doubleEvaluationBound(double gamma) { return (std::fabs(gamma) + 64.0) * 0x1p-50; }
 
-}  // namespace
-
-float calcExtended(float x, float a, float d, float lamb)
+// The envelope times the interference term, all extended.
+float intensityExtended(const Phases& p)
 {
-    const Phases p = phasesAt(x, a, d, lamb);
     extended envelope = 0.5L;  // sin b / b is 1 at b = 0
     if (p.beta != 0) {
         const extended sinc = std::sin(p.beta) / p.beta;
@@ -43,6 +41,10 @@ float calcExtended(float x, float a, float d, float lamb)
     }
     return held((std::cos(p.gamma) + 1) * envelope);
 }
+
+}  // namespace
+
+float calcExtended(float x, float a, float d, float lamb) { return intensityExtended(phasesAt(x, a, d, lamb)); }
 
 float calc(float x, float a, float d, float lamb)
 {
@@ -63,7 +65,7 @@ float calc(float x, float a, float d, float lamb)
     const float above = static_cast<float>(intensity + bound);
     if (below == above)
         return below;
-    return calcExtended(x, a, d, lamb);
+    return intensityExtended(p);
 }
 
 }  // namespace model

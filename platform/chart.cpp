@@ -139,12 +139,41 @@ void Chart::setGridColor(const QColor& colour)
     leftAxis_->setMinorGridLinePen(QPen(colour, 0));
 }
 
-void Chart::setBottomMinimum(double v) { bottom_.minimum = v, restoreAxes(); }
-void Chart::setBottomMaximum(double v) { bottom_.maximum = v, restoreAxes(); }
-void Chart::setBottomIncrement(double v) { bottom_.increment = v, restoreAxes(); }
-void Chart::setLeftMinimum(double v) { left_.minimum = v, restoreAxes(); }
-void Chart::setLeftMaximum(double v) { left_.maximum = v, restoreAxes(); }
-void Chart::setLeftIncrement(double v) { left_.increment = v, restoreAxes(); }
+void Chart::setBottomMinimum(double v)
+{
+    bottom_.minimum = v;
+    restoreAxes();
+}
+
+void Chart::setBottomMaximum(double v)
+{
+    bottom_.maximum = v;
+    restoreAxes();
+}
+
+void Chart::setBottomIncrement(double v)
+{
+    bottom_.increment = v;
+    restoreAxes();
+}
+
+void Chart::setLeftMinimum(double v)
+{
+    left_.minimum = v;
+    restoreAxes();
+}
+
+void Chart::setLeftMaximum(double v)
+{
+    left_.maximum = v;
+    restoreAxes();
+}
+
+void Chart::setLeftIncrement(double v)
+{
+    left_.increment = v;
+    restoreAxes();
+}
 
 QColor Chart::seriesColor() const { return toQColor(series_->seriesColour()); }
 
