@@ -186,19 +186,28 @@ int main(int argc, char** argv)
     }
 
     benchmark::RegisterBenchmark("Notification/stored_12um_633nm", BM_Notification, 12, 233)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Notification/widest_10um_750nm", BM_Notification, 10, 350)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Notification/narrowest_100um_400nm", BM_Notification, 100, 0)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BareChartFloor/replace_1000_and_grab", BM_BareChartFloor)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("FastDrag/500_notifications", BM_FastDrag500)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("StartUp/first_painted_window", BM_StartUpToFirstPaint, argv[0])
-        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
     benchmark::RegisterBenchmark("Memory/10000_notifications", BM_Memory10000Notifications)
-        ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -65,8 +65,7 @@ float WavelengthColour::component(Component kind, extended scaled) const
 ColourValue WavelengthColour::at(float intensity) const
 {
     const extended scaled = intensity * kFullLevel;
-    return rgb(componentToInteger(component(red_, scaled)),
-               componentToInteger(component(green_, scaled)),
+    return rgb(componentToInteger(component(red_, scaled)), componentToInteger(component(green_, scaled)),
                componentToInteger(component(blue_, scaled)));
 }
 
@@ -84,9 +83,6 @@ int componentToInteger(float component)
     return static_cast<int>(std::lrint(component));
 }
 
-ColourValue colorlamb(int position, float intensity)
-{
-    return WavelengthColour(position).at(intensity);
-}
+ColourValue colorlamb(int position, float intensity) { return WavelengthColour(position).at(intensity); }
 
 }  // namespace model

@@ -44,7 +44,10 @@ float intensityExtended(const Phases& p)
 
 }  // namespace
 
-float calcExtended(float x, float a, float d, float lamb) { return intensityExtended(phasesAt(x, a, d, lamb)); }
+float calcExtended(float x, float a, float d, float lamb)
+{
+    return intensityExtended(phasesAt(x, a, d, lamb));
+}
 
 float calc(float x, float a, float d, float lamb)
 {

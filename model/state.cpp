@@ -10,9 +10,6 @@ constexpr extended kNano = 1e-9L;
 
 float slitMetres(int micrometres) { return held(micrometres * kMicro); }
 
-float wavelengthMetres(int positionAbove400nm)
-{
-    return held((extended(positionAbove400nm) + 400) * kNano);
-}
+float wavelengthMetres(int positionAbove400nm) { return held((extended(positionAbove400nm) + 400) * kNano); }
 
 }  // namespace model

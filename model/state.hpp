@@ -8,10 +8,10 @@ namespace model {
 // The values shared by the handlers and the sweep, all in metres but the
 // colour. Zero until the first wavelength is set and the first sweep runs.
 struct State {
-    float a = 0.0f;     // slit width
-    float d = 0.0f;     // distance between the slit centres
-    float lamb = 0.0f;  // wavelength
-    float xmax = 0.0f;  // half-width of the swept part of the screen
+    float a = 0.0f;             // slit width
+    float d = 0.0f;             // distance between the slit centres
+    float lamb = 0.0f;          // wavelength
+    float xmax = 0.0f;          // half-width of the swept part of the screen
     ColourValue lambcolor = 0;  // colour of the wavelength at full intensity
 };
 

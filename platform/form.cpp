@@ -21,10 +21,7 @@ void fontToPixels(QWidget* widget)
 }
 }  // namespace
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
-{
-    setBorderIcons(borderIcons_);
-}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { setBorderIcons(borderIcons_); }
 
 void Form::finishLayout()
 {

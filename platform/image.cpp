@@ -35,7 +35,8 @@ void Image::mousePressEvent(QMouseEvent* event)
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click: the left button pressed and released over the picture.
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click)

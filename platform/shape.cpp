@@ -56,8 +56,8 @@ void Shape::paintEvent(QPaintEvent*)
     }
     const int diameter = qMin(width(), height());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawEllipse(QRectF((width() - diameter) / 2 + 0.5, (height() - diameter) / 2 + 0.5, diameter - 1,
-                               diameter - 1));
+    painter.drawEllipse(
+        QRectF((width() - diameter) / 2 + 0.5, (height() - diameter) / 2 + 0.5, diameter - 1, diameter - 1));
 }
 
 }  // namespace platform

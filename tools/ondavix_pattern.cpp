@@ -25,8 +25,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const tools::Pattern pattern = tools::computePattern(options);
-    const std::string text =
-        options.format == tools::Format::json ? tools::patternJson(options, pattern) : tools::patternCsv(pattern);
+    const std::string text = options.format == tools::Format::json ? tools::patternJson(options, pattern)
+                                                                   : tools::patternCsv(pattern);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         std::perror("ondavix-pattern: cannot write the pattern");
         return 1;

@@ -138,8 +138,10 @@ ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments
             options.*(integer->field) = *n;
         } else if (flag == kStripSide.name) {
             const auto x = value->find('x');
-            const auto w = x == std::string_view::npos ? std::nullopt : integerIn(value->substr(0, x), kStripSide);
-            const auto h = x == std::string_view::npos ? std::nullopt : integerIn(value->substr(x + 1), kStripSide);
+            const auto w =
+                x == std::string_view::npos ? std::nullopt : integerIn(value->substr(0, x), kStripSide);
+            const auto h =
+                x == std::string_view::npos ? std::nullopt : integerIn(value->substr(x + 1), kStripSide);
             if (!w || !h)
                 return failure(expected(flag) + ", not " + quoted(*value));
             options.stripWidth = *w;

@@ -50,8 +50,8 @@ Pattern computePattern(const PatternOptions& options)
     pattern.state.lambcolor = model::colorlamb(position, 1.0f);
     pattern.state.lamb = model::wavelengthMetres(position);
     SampleCollector collector(options.stripWidth, options.stripHeight, pattern.samples);
-    model::sweep(pattern.state, {options.widthMicrometres, options.separationMicrometres, position}, collector,
-                 collector);
+    model::sweep(pattern.state, {options.widthMicrometres, options.separationMicrometres, position},
+                 collector, collector);
     pattern.step = model::sweepStep(pattern.state.xmax);
     return pattern;
 }

@@ -37,15 +37,15 @@ TEST_P(KnownIntensities, MatchToSixDigits)
     EXPECT_NEAR(i, c.expected, sixDigitTolerance(c.expected)) << "x = " << c.xMillimetres << " mm";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredSettingsAndSingleSlit, KnownIntensities,
-    ::testing::Values(IntensityCase{"OneMillimetre", 12, 50, 633, 1.0, 0.938564},
-                      IntensityCase{"FirstBrightFringe", 12, 50, 633, 12.66, 0.824298},
-                      IntensityCase{"SecondBrightFringe", 12, 50, 633, 25.32, 0.438028},
-                      IntensityCase{"HundredMillimetres", 12, 50, 633, 100.0, 2.63368e-3},
-                      IntensityCase{"SingleSlitTen", 12, 0, 633, 10.0, 0.887220},
-                      IntensityCase{"SingleSlitTwenty", 12, 0, 633, 20.0, 0.608019}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StoredSettingsAndSingleSlit, KnownIntensities,
+                         ::testing::Values(IntensityCase{"OneMillimetre", 12, 50, 633, 1.0, 0.938564},
+                                           IntensityCase{"FirstBrightFringe", 12, 50, 633, 12.66, 0.824298},
+                                           IntensityCase{"SecondBrightFringe", 12, 50, 633, 25.32, 0.438028},
+                                           IntensityCase{"HundredMillimetres", 12, 50, 633, 100.0,
+                                                         2.63368e-3},
+                                           IntensityCase{"SingleSlitTen", 12, 0, 633, 10.0, 0.887220},
+                                           IntensityCase{"SingleSlitTwenty", 12, 0, 633, 20.0, 0.608019}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Intensity, DarkWhereFringeOrEnvelopeVanishes)
 {

@@ -62,12 +62,12 @@ TEST_P(SweepRange, SamplesAndColumns)
     EXPECT_EQ(r.strip.painted.size(), c.paintedColumns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, SweepRange,
-    ::testing::Values(RangeCase{"Narrowest_100um_400nm", 100, 0, 1000, 261, 333, 73},
-                      RangeCase{"Wider_20um_633nm", 20, 233, 1000, 15, 578, 564},
-                      RangeCase{"Widest_10um_750nm", 10, 350, 1000, -371, 964, 594 - 150}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Extremes, SweepRange,
+                         ::testing::Values(RangeCase{"Narrowest_100um_400nm", 100, 0, 1000, 261, 333, 73},
+                                           RangeCase{"Wider_20um_633nm", 20, 233, 1000, 15, 578, 564},
+                                           RangeCase{"Widest_10um_750nm", 10, 350, 1000, -371, 964,
+                                                     594 - 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sweep, TenMicrometresAt400nmTakesA1001stSample)
 {

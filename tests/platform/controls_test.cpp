@@ -59,26 +59,26 @@ void ControlsTest::lineToExcludesItsEndAndDropsWhatIsOff_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("column down fills rows 0 to H-1") << QPoint(2, 0) << QPoint(2, 4)
-                                                     << QStringList{"..#..", "..#..", "..#..", "..#.."};
-    QTest::newRow("column up, end excluded") << QPoint(1, 3) << QPoint(1, 0)
-                                             << QStringList{".....", ".#...", ".#...", ".#..."};
-    QTest::newRow("column beyond the bottom") << QPoint(4, 2) << QPoint(4, 40)
-                                              << QStringList{".....", ".....", "....#", "....#"};
-    QTest::newRow("column from above the top") << QPoint(0, -5) << QPoint(0, 2)
-                                               << QStringList{"#....", "#....", ".....", "....."};
-    QTest::newRow("column left of the canvas") << QPoint(-1, 0) << QPoint(-1, 4)
-                                               << QStringList{".....", ".....", ".....", "....."};
-    QTest::newRow("column right of the canvas") << QPoint(5, 0) << QPoint(5, 4)
-                                                << QStringList{".....", ".....", ".....", "....."};
-    QTest::newRow("to its own start draws nothing") << QPoint(2, 2) << QPoint(2, 2)
-                                                    << QStringList{".....", ".....", ".....", "....."};
-    QTest::newRow("row, end excluded") << QPoint(0, 1) << QPoint(4, 1)
-                                       << QStringList{".....", "####.", ".....", "....."};
-    QTest::newRow("diagonal, end excluded") << QPoint(0, 0) << QPoint(3, 3)
-                                            << QStringList{"#....", ".#...", "..#..", "....."};
-    QTest::newRow("diagonal partly off") << QPoint(-2, 1) << QPoint(2, 5)
-                                         << QStringList{".....", ".....", ".....", "#...."};
+    QTest::newRow("column down fills rows 0 to H-1")
+        << QPoint(2, 0) << QPoint(2, 4) << QStringList{"..#..", "..#..", "..#..", "..#.."};
+    QTest::newRow("column up, end excluded")
+        << QPoint(1, 3) << QPoint(1, 0) << QStringList{".....", ".#...", ".#...", ".#..."};
+    QTest::newRow("column beyond the bottom")
+        << QPoint(4, 2) << QPoint(4, 40) << QStringList{".....", ".....", "....#", "....#"};
+    QTest::newRow("column from above the top")
+        << QPoint(0, -5) << QPoint(0, 2) << QStringList{"#....", "#....", ".....", "....."};
+    QTest::newRow("column left of the canvas")
+        << QPoint(-1, 0) << QPoint(-1, 4) << QStringList{".....", ".....", ".....", "....."};
+    QTest::newRow("column right of the canvas")
+        << QPoint(5, 0) << QPoint(5, 4) << QStringList{".....", ".....", ".....", "....."};
+    QTest::newRow("to its own start draws nothing")
+        << QPoint(2, 2) << QPoint(2, 2) << QStringList{".....", ".....", ".....", "....."};
+    QTest::newRow("row, end excluded")
+        << QPoint(0, 1) << QPoint(4, 1) << QStringList{".....", "####.", ".....", "....."};
+    QTest::newRow("diagonal, end excluded")
+        << QPoint(0, 0) << QPoint(3, 3) << QStringList{"#....", ".#...", "..#..", "....."};
+    QTest::newRow("diagonal partly off")
+        << QPoint(-2, 1) << QPoint(2, 5) << QStringList{".....", ".....", ".....", "#...."};
 }
 
 void ControlsTest::lineToExcludesItsEndAndDropsWhatIsOff()

@@ -71,10 +71,12 @@ TEST(PatternOutput, JsonHoldsTheModelValues)
     const tools::PatternOptions options;
     const std::string json = tools::patternJson(options, tools::computePattern(options));
     for (const char* fragment :
-         {"\"settings\": {\"width_um\": 12, \"separation_um\": 50, \"wavelength_nm\": 633, \"strip_width\": 594, "
+         {"\"settings\": {\"width_um\": 12, \"separation_um\": 50, \"wavelength_nm\": 633, \"strip_width\": "
+          "594, "
           "\"strip_height\": 31}",
-          "\"a\": 1.2e-05,", "\"d\": 5e-05,", "\"lamb\": 6.33e-07,", "\"xmax\": 0.15825,", "\"step\": 0.0003165,",
-          "\"lambcolor\": \"#FF5800\",", "\"sample_count\": 1000,", "{\"x_mm\": -158.25000405311584, \"intensity\": "})
+          "\"a\": 1.2e-05,", "\"d\": 5e-05,", "\"lamb\": 6.33e-07,", "\"xmax\": 0.15825,",
+          "\"step\": 0.0003165,", "\"lambcolor\": \"#FF5800\",", "\"sample_count\": 1000,",
+          "{\"x_mm\": -158.25000405311584, \"intensity\": "})
         EXPECT_NE(json.find(fragment), std::string::npos) << fragment;
     EXPECT_TRUE(json.ends_with("\"}\n  ]\n}\n")) << json.substr(json.size() - 40);
 }

@@ -81,8 +81,8 @@ namespace {
 bool displayActivatesWindows = false;
 }  // namespace
 
-#define REQUIRE_WINDOW_ACTIVATION()                                                                        \
-    if (!displayActivatesWindows)                                                                         \
+#define REQUIRE_WINDOW_ACTIVATION()                                                                          \
+    if (!displayActivatesWindows)                                                                            \
     QSKIP("this display activates no windows (is there a window manager?)")
 
 void DialogTest::initTestCase()
@@ -200,15 +200,23 @@ void DialogTest::openurlPutsHttpInFrontOnlyWhenAbsent_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("passed");  // empty: nothing opened
-    QTest::newRow("none") << "ondavix.example.org" << "http://ondavix.example.org";
-    QTest::newRow("lower") << "http://ondavix.example.org/" << "http://ondavix.example.org/";
-    QTest::newRow("upper, case kept") << "HTTP://ONDAVIX.EXAMPLE.ORG" << "HTTP://ONDAVIX.EXAMPLE.ORG";
-    QTest::newRow("mixed") << "hTtP://Ondavix.Example.org" << "hTtP://Ondavix.Example.org";
-    QTest::newRow("anywhere") << "www.example.org/?next=HTTP://x" << "www.example.org/?next=HTTP://x";
-    QTest::newRow("own letters unchanged") << "Ondavix.Example.ORG/Aide" << "http://Ondavix.Example.ORG/Aide";
-    QTest::newRow("255 with prefix") << QString(248, QLatin1Char('a')) << "http://" + QString(248, QLatin1Char('a'));
+    QTest::newRow("none") << "ondavix.example.org"
+                          << "http://ondavix.example.org";
+    QTest::newRow("lower") << "http://ondavix.example.org/"
+                           << "http://ondavix.example.org/";
+    QTest::newRow("upper, case kept") << "HTTP://ONDAVIX.EXAMPLE.ORG"
+                                      << "HTTP://ONDAVIX.EXAMPLE.ORG";
+    QTest::newRow("mixed") << "hTtP://Ondavix.Example.org"
+                           << "hTtP://Ondavix.Example.org";
+    QTest::newRow("anywhere") << "www.example.org/?next=HTTP://x"
+                              << "www.example.org/?next=HTTP://x";
+    QTest::newRow("own letters unchanged") << "Ondavix.Example.ORG/Aide"
+                                           << "http://Ondavix.Example.ORG/Aide";
+    QTest::newRow("255 with prefix") << QString(248, QLatin1Char('a'))
+                                     << "http://" + QString(248, QLatin1Char('a'));
     QTest::newRow("256 with prefix, refused") << QString(249, QLatin1Char('a')) << QString();
-    QTest::newRow("long with its own prefix, refused") << "http://" + QString(249, QLatin1Char('b')) << QString();
+    QTest::newRow("long with its own prefix, refused")
+        << "http://" + QString(249, QLatin1Char('b')) << QString();
 }
 
 void DialogTest::openurlPutsHttpInFrontOnlyWhenAbsent()

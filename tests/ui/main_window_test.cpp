@@ -131,7 +131,8 @@ void MainWindowTest::windowCannotBeMaximisedAndKeepsItsLayoutWhenResized()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
 
-    const QRect chart = Form1->Chart1->geometry(), strip = Form1->pic->geometry(), panel = Form1->Panel1->geometry();
+    const QRect chart = Form1->Chart1->geometry(), strip = Form1->pic->geometry(),
+                panel = Form1->Panel1->geometry();
     Form1->resize(900, 600);
     QCoreApplication::processEvents();
     QCOMPARE(Form1->Chart1->geometry(), chart);
@@ -159,8 +160,10 @@ void MainWindowTest::chartZoomsIntoADraggedRectangleAndRightClickRestores()
     window_checks::grabWindow(*Form1);
     platform::Chart* chart = Form1->Chart1;
     const QRectF plot = chart->chart()->plotArea();
-    const QPoint from = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.25, plot.height() * 0.25));
-    const QPoint to = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.75, plot.height() * 0.75));
+    const QPoint from =
+        chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.25, plot.height() * 0.25));
+    const QPoint to =
+        chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.75, plot.height() * 0.75));
     QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
     QTest::mouseMove(chart->viewport(), (from + to) / 2);
     QTest::mouseMove(chart->viewport(), to);

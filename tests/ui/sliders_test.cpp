@@ -328,7 +328,8 @@ void SlidersTest::separationLeavesSamplePositionsAlone()
         QCOMPARE(f.Series1->points()[i].x(), before[i].x());
     // Without separation the curve is the envelope of a single slit.
     for (const QPointF& p : f.Series1->points())
-        QCOMPARE(static_cast<float>(p.y()), model::calc(static_cast<float>(p.x() / 1000), fringeModel.a, 0.0f, fringeModel.lamb));
+        QCOMPARE(static_cast<float>(p.y()),
+                 model::calc(static_cast<float>(p.x() / 1000), fringeModel.a, 0.0f, fringeModel.lamb));
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -410,10 +411,10 @@ void SlidersTest::tenThousandNotificationsBuildNothingNew()
     }
     QCOMPARE(w.runs(f.abarre) + w.runs(f.dbarre) + w.runs(f.lambbarre), 10000);
     QCOMPARE(f.findChildren<QObject*>().size(), objects);
-    QCOMPARE(f.Series1->Count(), static_cast<int>(testing_support::runSweep(f.abarre->Position(),
-                                                                            f.dbarre->Position(),
-                                                                            f.lambbarre->Position())
-                                                      .curve.points.size()));
+    QCOMPARE(f.Series1->Count(),
+             static_cast<int>(testing_support::runSweep(f.abarre->Position(), f.dbarre->Position(),
+                                                        f.lambbarre->Position())
+                                  .curve.points.size()));
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // What the heap keeps is checked by the leak sanitizer in its build.

@@ -8,11 +8,11 @@
 
 // Widget tests start the program as main() does, up to the event loop,
 // then run their cases against the windows it built.
-#define ONDAVIX_WIDGET_TEST_MAIN(TestObject)                                                                \
-    int main(int argc, char** argv)                                                                         \
-    {                                                                                                       \
-        platform::Application application(argc, argv);                                                    \
-        startUp(application);                                                                               \
-        TestObject test;                                                                                    \
-        return QTest::qExec(&test, argc, argv);                                                             \
+#define ONDAVIX_WIDGET_TEST_MAIN(TestObject)                                                                 \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        platform::Application application(argc, argv);                                                       \
+        startUp(application);                                                                                \
+        TestObject test;                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -33,7 +33,8 @@ model::ColourValue stripColumnOnGrab(const TForm1& form, const QImage& grab, int
     return platform::fromQColor(QColor(top));
 }
 
-QString compareStrip(const TForm1& form, const QImage& grab, const std::map<int, model::ColourValue>& expected)
+QString compareStrip(const TForm1& form, const QImage& grab,
+                     const std::map<int, model::ColourValue>& expected)
 {
     constexpr model::ColourValue white = 0x00FFFFFF;
     for (int column = 0; column < form.pic->width(); ++column) {

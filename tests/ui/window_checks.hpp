@@ -23,6 +23,7 @@ model::ColourValue stripColumnOnGrab(const TForm1& form, const QImage& grab, int
 
 // Empty where every strip column of the grab shows `expected` (white for
 // columns it lacks), else a description of the first mismatch.
-QString compareStrip(const TForm1& form, const QImage& grab, const std::map<int, model::ColourValue>& expected);
+QString compareStrip(const TForm1& form, const QImage& grab,
+                     const std::map<int, model::ColourValue>& expected);
 
 }  // namespace window_checks
