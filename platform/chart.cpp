@@ -103,6 +103,9 @@ Chart::Chart(QWidget* parent) : QChartView(new QChart, parent)
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::RectangleRubberBand);
+    // A sweep changes the whole curve: repaint the whole view, which also
+    // leaves no remnants of the previous curve at the plot's edges.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     bottomAxis_->setLabelsFont(font());
     leftAxis_->setLabelsFont(font());
     setPlotAreaColor(plotAreaColor_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three sliders driven by real input events: how often each handler
 // runs, and what it leaves on the window.
+#include <QScreen>
 #include <QStyle>
 #include <memory>
 
@@ -113,6 +114,7 @@ private slots:
     void sliderDefaults();
     void fastDragEndsAsOneNotificationWould();
     void tenThousandNotificationsBuildNothingNew();
+    void screenShowsExactlyTheNewPatternAfterADrag();
 };
 
 void SlidersTest::keyPressAndItsEndEachNotify_data()
@@ -418,6 +420,28 @@ void SlidersTest::tenThousandNotificationsBuildNothingNew()
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // What the heap keeps is checked by the leak sanitizer in its build.
+}
+
+void SlidersTest::screenShowsExactlyTheNewPatternAfterADrag()
+{
+    // Repaints between the drag's steps, as on a real screen: what the
+    // screen then shows must be the window drawn afresh, with nothing left
+    // of the curves before.
+    CountedWindow w;
+    TForm1& f = *w.form;
+    QScreen* screen = f.screen();
+    for (int width = 12; width <= 100; width += 4) {
+        f.abarre->setPosition(width);
+        platform::dispatch(f.abarre->OnChange, f.abarre);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(20);
+    const QImage shown = screen->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != fresh.size())
+        QSKIP("this platform cannot read back what the window shows");
+    const QRect chart(f.Chart1->mapTo(&f, QPoint(0, 0)), f.Chart1->size());
+    QCOMPARE(shown.copy(chart), fresh.copy(chart));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(SlidersTest)
