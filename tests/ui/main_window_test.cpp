@@ -41,6 +41,9 @@ void MainWindowTest::startUpShowsTheStoredSettings()
 {
     QVERIFY(Form1 && Form2);
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Ondavix"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.ondavix.Ondavix"));
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Fentes de young"));
     QCOMPARE(Form1->size(), QSize(670, 449));
     QVERIFY(!Form2->isVisible());
