@@ -142,41 +142,18 @@ void Chart::setGridColor(const QColor& colour)
     leftAxis_->setMinorGridLinePen(QPen(colour, 0));
 }
 
-void Chart::setBottomMinimum(double v)
+// A stored axis setting: the axes show the new fixed range at once.
+void Chart::setAxisSetting(double& setting, double value)
 {
-    bottom_.minimum = v;
+    setting = value;
     restoreAxes();
 }
-
-void Chart::setBottomMaximum(double v)
-{
-    bottom_.maximum = v;
-    restoreAxes();
-}
-
-void Chart::setBottomIncrement(double v)
-{
-    bottom_.increment = v;
-    restoreAxes();
-}
-
-void Chart::setLeftMinimum(double v)
-{
-    left_.minimum = v;
-    restoreAxes();
-}
-
-void Chart::setLeftMaximum(double v)
-{
-    left_.maximum = v;
-    restoreAxes();
-}
-
-void Chart::setLeftIncrement(double v)
-{
-    left_.increment = v;
-    restoreAxes();
-}
+void Chart::setBottomMinimum(double v) { setAxisSetting(bottom_.minimum, v); }
+void Chart::setBottomMaximum(double v) { setAxisSetting(bottom_.maximum, v); }
+void Chart::setBottomIncrement(double v) { setAxisSetting(bottom_.increment, v); }
+void Chart::setLeftMinimum(double v) { setAxisSetting(left_.minimum, v); }
+void Chart::setLeftMaximum(double v) { setAxisSetting(left_.maximum, v); }
+void Chart::setLeftIncrement(double v) { setAxisSetting(left_.increment, v); }
 
 QColor Chart::seriesColor() const { return toQColor(series_->seriesColour()); }
 

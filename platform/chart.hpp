@@ -117,6 +117,7 @@ private:
         double minimum, maximum, increment;
     };
     void applyAxis(QValueAxis* axis, const AxisSettings& settings);
+    void setAxisSetting(double& setting, double value);
 
     QValueAxis* bottomAxis_;
     QValueAxis* leftAxis_;
