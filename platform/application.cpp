@@ -46,8 +46,6 @@ void Application::Initialize()
 
 void Application::setTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
 
-QString Application::title() const { return QCoreApplication::applicationName(); }
-
 void Application::adopt(Form* form, std::function<void()> forget)
 {
     forms_.push_back({std::unique_ptr<Form>(form), std::move(forget)});

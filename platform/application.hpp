@@ -26,7 +26,6 @@ public:
     // The program's name for the desktop: application name, window class,
     // error box caption. It never changes a window's own caption.
     void setTitle(const QString& title);
-    QString title() const;
 
     // What the desktop knows the program by besides its title: the version
     // and the reverse-DNS id that its desktop entry and icons share.
@@ -47,7 +46,6 @@ public:
     int Run();
 
     // The application's own top-level window: the main form.
-    QWidget* Handle() const { return mainForm_; }
     Form* mainForm() const { return mainForm_; }
 
     // True where a window can be shown; says why not on standard error.
