@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Ondavix, builds it, then runs it or tests it.
-#   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build, run every test, then
-#                     build again under the sanitizers and run them all there
+#   ./build.sh run    install what building and running needs, build the
+#                     two programs (release, no tests), start the window
+#   ./build.sh test   install what the tests need too, build everything,
+#                     run every test, then build again under the
+#                     sanitizers and run them all there
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-packages=(
-  g++ make cmake pkg-config
-  qt6-base-dev qt6-charts-dev
+# Every package a step needs is named here, Recommends included: packages
+# are installed without their recommendations.
+run_packages=(
+  g++ make cmake
+  qt6-base-dev
+  qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake package needs Qt6OpenGL's
+  fonts-liberation                  # the layouts' fonts, metric-compatible
+)
+test_packages=(
+  "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev
+  desktop-file-utils appstream    # validators of the installed desktop files
+  dpkg-dev file                   # cpack's Debian package and its dependencies
+  clang libclang-rt-14-dev        # the sanitizer build and the fuzz targets
 )
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Ondavix needs these Debian packages first:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   echo "Installing: ${missing[*]}"
@@ -32,27 +41,24 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
-}
-
+jobs=$(nproc)
 case "${1:-}" in
   run)
-    install_missing
-    build build/release -DCMAKE_BUILD_TYPE=Release
+    install_missing "${run_packages[@]}"
+    cmake --preset program
+    cmake --build --preset program --parallel "$jobs"
     exec build/release/ondavix
     ;;
   test)
-    install_missing
-    build build/release -DCMAKE_BUILD_TYPE=Release
-    ctest --test-dir build/release --output-on-failure --parallel "$(nproc)" --timeout 1500
+    install_missing "${test_packages[@]}"
+    cmake --preset release
+    cmake --build --preset release --parallel "$jobs"
+    ctest --preset release --parallel "$jobs"
     # Again under the address and undefined-behaviour sanitizers, with the
     # fuzz targets, which only this clang build has.
     cmake --preset sanitize
-    cmake --build --preset sanitize --parallel "$(nproc)"
-    ctest --preset sanitize --parallel "$(nproc)"
+    cmake --build --preset sanitize --parallel "$jobs"
+    ctest --preset sanitize --parallel "$jobs"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -3,13 +3,12 @@
 
 #include <QFont>
 #include <QIcon>
-#include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
 Application::Application(int& argc, char** argv) : app_(argc, argv)
 {
+    platformGuard_.release();
     instance_ = this;
     // A window title is the window's own; no application name appended.
     QGuiApplication::setApplicationDisplayName(QString());
@@ -63,20 +62,6 @@ int Application::Run()
         return 0;
     mainForm_->show();
     return QApplication::exec();
-}
-
-bool Application::displayAvailable()
-{
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
-        return true;
-    std::fputs("ondavix: no display to show the window on (DISPLAY is not set); "
-               "run it from a desktop session, or without one as: xvfb-run -a ondavix\n",
-               stderr);
-    return false;
 }
 
 }  // namespace platform

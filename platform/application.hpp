@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display_check.hpp"
 #include "platform/form.hpp"
 
 namespace platform {
@@ -48,9 +49,6 @@ public:
     // The application's own top-level window: the main form.
     Form* mainForm() const { return mainForm_; }
 
-    // True where a window can be shown; says why not on standard error.
-    static bool displayAvailable();
-
 private:
     void adopt(Form* form, std::function<void()> forget);
 
@@ -60,6 +58,9 @@ private:
     };
 
     static inline Application* instance_ = nullptr;
+    // Before app_: a window system that cannot be reached ends the program
+    // with one line while app_ is built.
+    PlatformFailureGuard platformGuard_;
     QApplication app_;
     Form* mainForm_ = nullptr;
     std::vector<OwnedForm> forms_;  // after app_: destroyed before it

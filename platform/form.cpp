@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "platform/layout_units.hpp"
+#include "platform/placement.hpp"
 
 namespace platform {
 
@@ -51,14 +53,50 @@ void Form::showEvent(QShowEvent* event)
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
         if (position_ == Position::desktopCenter) {
-            if (const QScreen* desktop = screen()) {
-                QRect frame = frameGeometry();
-                frame.moveCenter(desktop->availableGeometry().center());
-                move(frame.topLeft());
-            }
+            centreFrame();
+            // Under X11 the window manager puts its frame around the window
+            // only once it is mapped: centre again when the frame is known.
+            awaitingFrame_ = frameMargins().isNull();
         }
     }
     QWidget::showEvent(event);
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (awaitingFrame_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            // The user has the window now: it stays where it is.
+            awaitingFrame_ = false;
+            break;
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+        case QEvent::Move:
+            if (!frameMargins().isNull()) {
+                awaitingFrame_ = false;
+                centreFrame();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return handled;
+}
+
+QMargins Form::frameMargins() const
+{
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void Form::centreFrame()
+{
+    if (const QScreen* desktop = screen())
+        move(centredFrameTopLeft(desktop->availableGeometry(), size().grownBy(frameMargins())));
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -39,6 +39,7 @@ protected:
     void finishLayout();
 
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 signals:
@@ -47,7 +48,13 @@ signals:
 private:
     BorderIcons borderIcons_ = BorderIcons(biSystemMenu) | biMinimize | biMaximize;
     Position position_ = Position::designed;
+    void centreFrame();
+    // The window system's frame around the window, title bar included;
+    // none until the window manager has framed it.
+    QMargins frameMargins() const;
+
     bool shownBefore_ = false;
+    bool awaitingFrame_ = false;
 };
 
 }  // namespace platform

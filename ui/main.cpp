@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    if (!platform::Application::displayAvailable())
+    if (!platform::displayAvailable(argc, argv))
         return 1;
     platform::Application application(argc, argv);
     startUp(application);

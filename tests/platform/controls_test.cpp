@@ -8,6 +8,7 @@
 #include "platform/colour.hpp"
 #include "platform/image.hpp"
 #include "platform/label.hpp"
+#include "platform/placement.hpp"
 #include "platform/shape.hpp"
 
 namespace {
@@ -38,6 +39,8 @@ private slots:
     void seriesReachesTheChartOnceTheHandlerReturns();
     void labelFitsItsText();
     void coloursCrossInTheProgramsEncoding();
+    void firstPlacementCentresTheWholeFrame_data();
+    void firstPlacementCentresTheWholeFrame();
 };
 
 void ControlsTest::canvasStartsWhiteAtTheImagesSize()
@@ -174,6 +177,28 @@ void ControlsTest::coloursCrossInTheProgramsEncoding()
     swatch.setBrushColour(model::rgb(131, 255, 131));
     QCOMPARE(swatch.brushQColor(), QColor(131, 255, 131));
     QCOMPARE(swatch.brushColour(), model::rgb(131, 255, 131));
+}
+
+void ControlsTest::firstPlacementCentresTheWholeFrame_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    // The main window's frame under a window manager: 672 x 474.
+    QTest::newRow("fits: centred") << QRect(0, 0, 1024, 768) << QSize(672, 474) << QPoint(176, 147);
+    QTest::newRow("below a top panel") << QRect(0, 24, 1024, 744) << QSize(672, 474) << QPoint(176, 159);
+    QTest::newRow("just fits 640 x 480") << QRect(0, 0, 680, 480) << QSize(672, 474) << QPoint(4, 3);
+    QTest::newRow("too tall: title bar at the top") << QRect(0, 0, 800, 400) << QSize(672, 474) << QPoint(64, 0);
+    QTest::newRow("too wide: left edge on screen") << QRect(0, 0, 640, 480) << QSize(672, 474) << QPoint(0, 3);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(672, 474) << QPoint(2224, 275);
+}
+
+void ControlsTest::firstPlacementCentresTheWholeFrame()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(platform::centredFrameTopLeft(available, frame), topLeft);
 }
 
 QTEST_MAIN(ControlsTest)

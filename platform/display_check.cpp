@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/display_check.hpp"
+
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// How to run the program where there is no display at all.
+constexpr char kWithoutDisplay[] = "xvfb-run -a ondavix";
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+// Messages that Qt sent while the guard was held, in order.
+QList<HeldMessage>& heldMessages()
+{
+    static QList<HeldMessage> messages;
+    return messages;
+}
+
+// A text from outside (a display name, a plugin name) kept on one line and
+// harmless to a terminal: control characters are escaped.
+QString oneLine(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out.trimmed();
+}
+
+// "Available platform plugins are: minimal, offscreen, xcb." from Qt's
+// last words, if it said so.
+QString availablePlatforms(const QString& fatal)
+{
+    const QString marker = QStringLiteral("Available platform plugins are:");
+    const qsizetype at = fatal.indexOf(marker);
+    if (at < 0)
+        return {};
+    QString list = fatal.mid(at + marker.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (list.endsWith(QLatin1Char('.')))
+        list.chop(1);
+    return list;
+}
+
+// One line naming what failed and what to try.
+QString failureLine(const QString& fatal)
+{
+    QString reason;
+    QString platform;
+    for (const HeldMessage& m : heldMessages()) {
+        if (m.type == QtDebugMsg || m.type == QtInfoMsg)
+            continue;
+        if (m.category == QLatin1String("qt.qpa.plugin")) {
+            // 'Could not find the Qt platform plugin "bogus" in ""'
+            const QString before = QStringLiteral("plugin \""), after = QStringLiteral("\" in \"");
+            const qsizetype open = m.text.indexOf(before);
+            const qsizetype close = m.text.lastIndexOf(after);
+            if (open >= 0 && close > open && platform.isEmpty())
+                platform = m.text.mid(open + before.size(), close - open - before.size());
+            if (reason.isEmpty() && m.text.contains(QLatin1String("Could not find")))
+                reason = QStringLiteral("there is no window-system platform \"%1\"").arg(oneLine(platform));
+        } else if (reason.isEmpty()) {
+            reason = oneLine(m.text);  // e.g. "could not connect to display :999"
+        }
+    }
+    if (reason.isEmpty())
+        reason = oneLine(fatal.section(QLatin1Char('\n'), 0, 0));
+
+    QString line = QStringLiteral("ondavix: cannot show the window: %1").arg(reason);
+    if (!platform.isEmpty() && !reason.contains(QLatin1Char('"')))
+        line += QStringLiteral(" (platform \"%1\")").arg(oneLine(platform));
+    const QString available = oneLine(availablePlatforms(fatal));
+    if (reason.startsWith(QLatin1String("there is no")) && !available.isEmpty())
+        line += QStringLiteral("; the platforms are: %1; check QT_QPA_PLATFORM or -platform").arg(available);
+    else
+        line += QStringLiteral("; check DISPLAY or -display");
+    line += QStringLiteral(", or run it without a display as: ") + QLatin1String(kWithoutDisplay);
+    return line;
+}
+
+void guardedHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages().append({type, QString::fromUtf8(context.category ? context.category : ""), text});
+        return;
+    }
+    const QByteArray line = failureLine(text).toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+    // Nothing of the half-built application is left to tidy: leave now,
+    // before Qt's abort.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+bool displayAvailable(int argc, char** argv)
+{
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return true;
+    // Qt's own options name a display or a platform too, with one dash or two.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = std::string_view(argv[i]).substr(argv[i][0] == '-' && argv[i][1] == '-');
+        if (option == "-display" || option == "-platform")
+            return true;
+    }
+    std::fputs("ondavix: no display to show the window on (DISPLAY is not set); "
+               "run it from a desktop session, or without one as: ",
+               stderr);
+    std::fputs(kWithoutDisplay, stderr);
+    std::fputs("\n", stderr);
+    return false;
+}
+
+PlatformFailureGuard::PlatformFailureGuard() : previous_(qInstallMessageHandler(guardedHandler)) {}
+
+PlatformFailureGuard::~PlatformFailureGuard() { release(); }
+
+void PlatformFailureGuard::release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    qInstallMessageHandler(previous_);
+    // Start-up went well: Qt's messages of that time go where they would have.
+    const QList<HeldMessage> messages = std::exchange(heldMessages(), {});
+    for (const HeldMessage& m : messages) {
+        const QByteArray category = m.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());
+        previous_(m.type, context, m.text);
+    }
+}
+
+}  // namespace platform

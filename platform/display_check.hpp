@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform {
+
+// False, after one line on standard error saying so, where nothing names a
+// display or a window-system platform: neither the environment nor Qt's
+// -display and -platform options.
+bool displayAvailable(int argc, char** argv);
+
+// Held while the application object connects to the window system. Qt
+// aborts the process (a signal and a core dump) when no platform plugin
+// can start, after a few lines of its own; while a guard is held such a
+// failure is instead one line on standard error, naming what failed and
+// what to try, and exit status 1. Qt's other messages of that time are
+// passed on once the guard is released, so nothing is lost when start-up
+// goes well.
+class PlatformFailureGuard {
+public:
+    PlatformFailureGuard();
+    ~PlatformFailureGuard();
+    PlatformFailureGuard(const PlatformFailureGuard&) = delete;
+    PlatformFailureGuard& operator=(const PlatformFailureGuard&) = delete;
+
+    // The window system is reached: back to Qt's usual handling.
+    void release();
+
+private:
+    QtMessageHandler previous_;
+    bool held_ = true;
+};
+
+}  // namespace platform
