@@ -14,7 +14,6 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 run_packages=(
   g++ make cmake
   qt6-base-dev
-  qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake package needs Qt6OpenGL's
   fonts-liberation                  # the layouts' fonts, metric-compatible
 )
 test_packages=(

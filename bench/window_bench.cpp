@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window end to end, offscreen: what one slider notification costs from
-// the handler to the painted window, a fast drag, start-up, and memory.
+// the handler to the painted window, with and without a grab of it, beside
+// its floor (the same chart painted the plainest way) in the same run; a
+// fast drag; start-up beside an empty window's; and memory.
 // Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
-#include <QChart>
-#include <QChartView>
 #include <QElapsedTimer>
-#include <QLineSeries>
 #include <QProcess>
 #include <QTest>
-#include <QValueAxis>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <string>
+
+#include "plain_chart.hpp"
 
 #include "model/colour.hpp"
 #include "model/state.hpp"
@@ -28,12 +27,15 @@
 namespace {
 
 // One notification as the user's slider delivers it, then the repaint
-// that shows it: queued refreshes run and the window is painted.
-void notifyAndPaint(platform::TrackBar* slider)
+// that shows it: queued refreshes run and the window is painted. With
+// `grab`, the window is then rendered once more into a pixmap, as a
+// screenshot would.
+void notifyAndPaint(platform::TrackBar* slider, bool grab)
 {
     platform::dispatch(slider->OnChange, slider);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(Form1->grab());
+    if (grab)
+        benchmark::DoNotOptimize(Form1->grab());
 }
 
 void setSliders(int width, int separation, int position)
@@ -45,11 +47,11 @@ void setSliders(int width, int separation, int position)
     QCoreApplication::processEvents();
 }
 
-void BM_Notification(benchmark::State& state, int width, int position)
+void BM_Notification(benchmark::State& state, int width, int position, bool grab)
 {
     setSliders(width, 50, position);
     for (auto _ : state)
-        notifyAndPaint(Form1->abarre);
+        notifyAndPaint(Form1->abarre, grab);
 }
 
 // A fast drag: drag steps back to back, each a whole sweep, then one repaint.
@@ -68,48 +70,67 @@ void BM_FastDrag500(benchmark::State& state)
     }
 }
 
-// The floor: a bare chart view of the same size that is handed 1000 points
-// and painted, with no model work at all.
-void BM_BareChartFloor(benchmark::State& state)
+// The curve points the chart draws for the stored settings: those within
+// the axes and the first one beyond each end.
+std::vector<QPointF> storedCurve()
 {
-    QChartView view;
-    auto* chart = new QChart;
-    auto* series = new QLineSeries;
-    chart->addSeries(series);
-    chart->createDefaultAxes();
-    chart->axes(Qt::Horizontal).first()->setRange(-100, 100);
-    chart->axes(Qt::Vertical).first()->setRange(0, 1);
-    chart->legend()->hide();
-    view.setChart(chart);
-    view.resize(656, 327);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("the chart view was never shown");
+    setSliders(12, 50, 233);
+    const QList<QPointF>& all = Form1->Series1->points();
+    std::vector<QPointF> shown;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const bool inside = all[i].x() >= -100 && all[i].x() <= 100;
+        const bool neighbour = (i + 1 < all.size() && all[i + 1].x() >= -100 && all[i].x() < -100) ||
+                               (i > 0 && all[i - 1].x() <= 100 && all[i].x() > 100);
+        if (inside || neighbour)
+            shown.push_back(all[i]);
+    }
+    return shown;
+}
+
+// The floor: a bare widget of the chart's size, in a window of its own,
+// painting the same picture the plainest way; it is handed the points of
+// a sweep, repainted and, like the program, grabbed or not.
+void BM_PlainChartFloor(benchmark::State& state, bool grab)
+{
+    const std::vector<QPointF> points = storedCurve();
+    PlainChart floor(Form1->Chart1->plotArea(), Form1->Chart1->font(), Form1->Chart1->titleFont(),
+                     Form1->Chart1->footFont());
+    floor.resize(Form1->Chart1->size());
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        state.SkipWithError("the floor's window was never shown");
         return;
     }
-    QList<QPointF> points;
-    for (int i = 0; i < 1000; ++i)
-        points.append({-158.25 + i * 0.3165, 0.5 + 0.5 * std::sin(i * 0.1)});
     for (auto _ : state) {
-        series->replace(points);
+        floor.setPoints(points);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(view.grab());
+        if (grab)
+            benchmark::DoNotOptimize(floor.grab());
     }
 }
 
-long residentKilobytes()
+// Resident memory now and at its peak, from the same counter of the kernel.
+struct Resident {
+    double nowMB = 0, peakMB = 0;
+};
+Resident resident()
 {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::ifstream status("/proc/self/status");
+    Resident r;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            r.nowMB = std::stod(line.substr(6)) / 1024;
+        else if (line.rfind("VmHWM:", 0) == 0)
+            r.peakMB = std::stod(line.substr(6)) / 1024;
+    }
+    return r;
 }
 
 // Memory over many notifications: resident size after 1,000 and after
-// 10,000, and the peak.
+// 10,000, and the peak of the same counter.
 void BM_Memory10000Notifications(benchmark::State& state)
 {
-    long after1000 = 0, after10000 = 0;
+    Resident after1000, after10000;
     for (auto _ : state) {
         for (int i = 1; i <= 10000; ++i) {
             Form1->abarre->setPosition(10 + i % 91);
@@ -119,25 +140,25 @@ void BM_Memory10000Notifications(benchmark::State& state)
                 benchmark::DoNotOptimize(Form1->grab());
             }
             if (i == 1000)
-                after1000 = residentKilobytes();
+                after1000 = resident();
         }
-        after10000 = residentKilobytes();
+        after10000 = resident();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["rss_after_1000_MB"] = after1000 / 1024.0;
-    state.counters["rss_after_10000_MB"] = after10000 / 1024.0;
-    state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
+    state.counters["rss_after_1000_MB"] = after1000.nowMB;
+    state.counters["rss_after_10000_MB"] = after10000.nowMB;
+    state.counters["rss_peak_MB"] = after10000.peakMB;
 }
 
-// Start-up to the first painted window, a fresh process each time.
-void BM_StartUpToFirstPaint(benchmark::State& state, const char* self)
+// Start-up to the first painted window, a fresh process each time: the
+// program's, or with `probe` "--empty-window-probe" an empty QWidget's,
+// measured the same way.
+void BM_StartUpToFirstPaint(benchmark::State& state, const char* self, const char* probeName)
 {
     for (auto _ : state) {
         QProcess probe;
         QElapsedTimer clock;
         clock.start();
-        probe.start(QString::fromLocal8Bit(self), {QStringLiteral("--first-paint-probe")});
+        probe.start(QString::fromLocal8Bit(self), {QString::fromLatin1(probeName)});
         if (!probe.waitForReadyRead(10000)) {
             state.SkipWithError("the probe did not paint");
             return;
@@ -150,24 +171,40 @@ void BM_StartUpToFirstPaint(benchmark::State& state, const char* self)
 // The probe: main()'s start-up, then exit at the main window's first paint.
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(QObject* window) : window_(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == Form1 && event->type() == QEvent::Paint) {
+        if (watched == window_ && event->type() == QEvent::Paint) {
             std::puts("painted");
             std::fflush(stdout);
             QCoreApplication::exit(0);
         }
         return false;
     }
+
+private:
+    QObject* window_;
 };
 
 int firstPaintProbe(int argc, char** argv)
 {
     platform::Application application(argc, argv);
     startUp(application);
-    FirstPaint watcher;
+    FirstPaint watcher(Form1);
     Form1->installEventFilter(&watcher);
     return application.Run();
+}
+
+// The same for an empty window: the least a Qt program does to show one.
+int emptyWindowProbe(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(670, 449);
+    FirstPaint watcher(&window);
+    window.installEventFilter(&watcher);
+    window.show();
+    return QApplication::exec();
 }
 
 }  // namespace
@@ -176,6 +213,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--first-paint-probe") == 0)
         return firstPaintProbe(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--empty-window-probe") == 0)
+        return emptyWindowProbe(argc, argv);
 
     platform::Application application(argc, argv);
     startUp(application);
@@ -185,22 +224,34 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    benchmark::RegisterBenchmark("Notification/stored_12um_633nm", BM_Notification, 12, 233)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("Notification/widest_10um_750nm", BM_Notification, 10, 350)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("Notification/narrowest_100um_400nm", BM_Notification, 100, 0)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("BareChartFloor/replace_1000_and_grab", BM_BareChartFloor)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    // A real slider step (the window repaints; nothing grabs it), then the
+    // same with a grab of the window, each beside its floor.
+    for (const bool grab : {false, true}) {
+        const std::string how = grab ? "/grabbed" : "/repainted";
+        benchmark::RegisterBenchmark(("Notification/stored_12um_633nm" + how).c_str(), BM_Notification, 12, 233, grab)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("Notification/widest_10um_750nm" + how).c_str(), BM_Notification, 10, 350, grab)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("Notification/narrowest_100um_400nm" + how).c_str(), BM_Notification, 100, 0,
+                                     grab)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("PlainChartFloor/stored_points" + how).c_str(), BM_PlainChartFloor, grab)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     benchmark::RegisterBenchmark("FastDrag/500_notifications", BM_FastDrag500)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("StartUp/first_painted_window", BM_StartUpToFirstPaint, argv[0])
+    benchmark::RegisterBenchmark("StartUp/first_painted_window", BM_StartUpToFirstPaint, argv[0],
+                                 "--first-paint-probe")
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("StartUp/empty_window_floor", BM_StartUpToFirstPaint, argv[0],
+                                 "--empty-window-probe")
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);

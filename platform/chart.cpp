@@ -1,20 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/chart.hpp"
 
-#include <QChart>
-#include <QGraphicsLayout>
-#include <QLineSeries>
+#include <QEvent>
+#include <QLocale>
 #include <QMouseEvent>
-#include <QValueAxis>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <qdrawutil.h>
 
+#include "platform/axis_labels.hpp"
 #include "platform/colour.hpp"
 #include "platform/layout_units.hpp"
 
 namespace platform {
 
-LineSeries::LineSeries(QLineSeries* series, QObject* parent) : QObject(parent), series_(series) {}
+namespace {
+
+// Around the chart: a lowered outer bevel and a raised inner one.
+constexpr int kBevel = 2;
+constexpr int kMargin = 4;  // between the bevel and the captions
+constexpr int kTickLength = 4;
+// Labels leave room when each is this many times its own size from the next.
+constexpr double kLabelRoom = 1.5;
+
+}  // namespace
+
+LineSeries::LineSeries(Chart* chart) : QObject(chart), chart_(chart) {}
 
 void LineSeries::Clear()
 {
@@ -56,90 +69,59 @@ void LineSeries::refresh()
     if (!refreshPending_)
         return;
     refreshPending_ = false;
-    if (series_->color() != colour_)
-        series_->setColor(colour_);
-    // One replace costs one update of the chart; per-point appends cost one each.
-    series_->replace(points_);
+    chart_->seriesChanged();
 }
 
-// Built around our own chart: the view's default one would be released,
-// not deleted, when replaced.
-Chart::Chart(QWidget* parent) : QChartView(new QChart, parent)
+Chart::Chart(QWidget* parent) : QFrame(parent), series_(new LineSeries(this))
 {
-    QChart* const chart = this->chart();
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setDropShadowEnabled(false);
-    chart->setMargins(QMargins(4, 2, 8, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundBrush(palette().window());
-    chart->setPlotAreaBackgroundVisible(true);
-
-    auto* line = new QLineSeries;
-    line->setPointsVisible(false);
-    chart->addSeries(line);
-    bottomAxis_ = new QValueAxis;
-    leftAxis_ = new QValueAxis;
-    chart->addAxis(bottomAxis_, Qt::AlignBottom);
-    chart->addAxis(leftAxis_, Qt::AlignLeft);
-    line->attachAxis(bottomAxis_);
-    line->attachAxis(leftAxis_);
-    series_ = new LineSeries(line, this);
-
-    for (QValueAxis* axis : {bottomAxis_, leftAxis_}) {
-        axis->setLabelFormat(QStringLiteral("%g"));
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setLabelsColor(palette().color(QPalette::WindowText));
-    }
-    // The value axis shows no line of its own, and its grid lines fall
-    // midway between its labels.
-    leftAxis_->setLineVisible(false);
-    leftAxis_->setGridLineVisible(false);
-    leftAxis_->setMinorTickCount(1);
-    leftAxis_->setMinorGridLineVisible(true);
-
-    setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setRenderHint(QPainter::Antialiasing, false);
-    setRubberBand(QChartView::RectangleRubberBand);
-    // A sweep changes the whole curve: repaint the whole view, which also
-    // leaves no remnants of the previous curve at the plot's edges.
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    bottomAxis_->setLabelsFont(font());
-    leftAxis_->setLabelsFont(font());
-    setPlotAreaColor(plotAreaColor_);
-    setGridColor(gridColor_);
-    setSeriesColor(Qt::white);
-    restoreAxes();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    title_.colour = palette().color(QPalette::WindowText);
+    foot_.colour = palette().color(QPalette::WindowText);
+    // The curve's pen: two pixels wide, square ends, not smoothed.
+    curvePen_ = QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-QString Chart::titleText() const { return chart()->title(); }
-void Chart::setTitleText(const QString& text) { chart()->setTitle(text); }
-QColor Chart::titleColor() const { return chart()->titleBrush().color(); }
-void Chart::setTitleColor(const QColor& colour) { chart()->setTitleBrush(colour); }
-QFont Chart::titleFont() const { return chart()->titleFont(); }
-void Chart::setTitleFont(const QFont& font) { chart()->setTitleFont(layoutFont(font)); }
+Chart::~Chart() = default;
 
-// The foot line stands under the plotting area, as the horizontal axis's title.
-QString Chart::footText() const { return bottomAxis_->titleText(); }
-void Chart::setFootText(const QString& text) { bottomAxis_->setTitleText(text); }
-QColor Chart::footColor() const { return bottomAxis_->titleBrush().color(); }
-void Chart::setFootColor(const QColor& colour) { bottomAxis_->setTitleBrush(colour); }
-QFont Chart::footFont() const { return bottomAxis_->titleFont(); }
-void Chart::setFootFont(const QFont& font) { bottomAxis_->setTitleFont(layoutFont(font)); }
-
+void Chart::setTitleText(const QString& text)
+{
+    title_.text = text;
+    invalidateBackground();
+}
+void Chart::setTitleColor(const QColor& colour)
+{
+    title_.colour = colour;
+    invalidateBackground();
+}
+void Chart::setTitleFont(const QFont& font)
+{
+    title_.font = layoutFont(font);
+    invalidateBackground();
+}
+void Chart::setFootText(const QString& text)
+{
+    foot_.text = text;
+    invalidateBackground();
+}
+void Chart::setFootColor(const QColor& colour)
+{
+    foot_.colour = colour;
+    invalidateBackground();
+}
+void Chart::setFootFont(const QFont& font)
+{
+    foot_.font = layoutFont(font);
+    invalidateBackground();
+}
 void Chart::setPlotAreaColor(const QColor& colour)
 {
-    plotAreaColor_ = colour;
-    chart()->setPlotAreaBackgroundBrush(colour);
+    plotAreaColour_ = colour;
+    invalidateBackground();
 }
-
 void Chart::setGridColor(const QColor& colour)
 {
-    gridColor_ = colour;
-    bottomAxis_->setGridLinePen(QPen(colour, 0));
-    leftAxis_->setMinorGridLinePen(QPen(colour, 0));
+    gridColour_ = colour;
+    invalidateBackground();
 }
 
 // A stored axis setting: the axes show the new fixed range at once.
@@ -163,33 +145,232 @@ void Chart::setSeriesColor(const QColor& colour)
     series_->refresh();
 }
 
-void Chart::applyAxis(QValueAxis* axis, const AxisSettings& settings)
+void Chart::setPlotColumns(int left, int width)
 {
-    axis->setRange(settings.minimum, settings.maximum);
-    // Labels at the smallest multiple of the increment that leaves room for
-    // them: at most ten intervals across the axis.
-    const double span = settings.maximum - settings.minimum;
-    const double multiple = settings.increment > 0 ? std::ceil(span / settings.increment / 10 - 1e-9) : 1;
-    axis->setTickInterval(settings.increment > 0 ? settings.increment * std::max(1.0, multiple) : span);
+    plotLeft_ = left;
+    plotWidth_ = width;
+    invalidateBackground();
 }
+
+QRect Chart::plotArea() const { return plot_; }
 
 void Chart::restoreAxes()
 {
-    chart()->zoomReset();
-    applyAxis(bottomAxis_, bottom_);
-    applyAxis(leftAxis_, left_);
+    zoomTo(QRectF(QPointF(bottom_.minimum, left_.minimum), QPointF(bottom_.maximum, left_.maximum)));
 }
 
-QPointF Chart::bottomRange() const { return {bottomAxis_->min(), bottomAxis_->max()}; }
-QPointF Chart::leftRange() const { return {leftAxis_->min(), leftAxis_->max()}; }
+void Chart::zoomTo(const QRectF& values)
+{
+    view_ = values.normalized();
+    invalidateBackground();
+}
+
+bool Chart::isZoomed() const
+{
+    return view_ != QRectF(QPointF(bottom_.minimum, left_.minimum), QPointF(bottom_.maximum, left_.maximum));
+}
+
+QPointF Chart::pixelOf(QPointF value) const
+{
+    const double x = plot_.left() + (value.x() - view_.left()) / view_.width() * (plot_.width() - 1);
+    const double y = plot_.bottom() - (value.y() - view_.top()) / view_.height() * (plot_.height() - 1);
+    return {x, y};
+}
+
+QPointF Chart::valueAt(QPointF pixel) const
+{
+    const double x = view_.left() + (pixel.x() - plot_.left()) / (plot_.width() - 1) * view_.width();
+    const double y = view_.top() + (plot_.bottom() - pixel.y()) / (plot_.height() - 1) * view_.height();
+    return {x, y};
+}
+
+void Chart::seriesChanged()
+{
+    curvePen_.setColor(series_->colour_);
+    layOutCurve();
+    update();
+}
+
+void Chart::invalidateBackground()
+{
+    backgroundValid_ = false;
+    layOut();
+    layOutCurve();
+    update();
+}
+
+QString Chart::labelText(double value) const { return locale().toString(value, 'g', 12); }
+
+// Where the plotting area lies, and which labels the axes show.
+void Chart::layOut()
+{
+    const QFontMetrics labels(font());
+    const int titleHeight = title_.text.isEmpty() ? 0 : QFontMetrics(title_.font).height();
+    const int footHeight = foot_.text.isEmpty() ? 0 : QFontMetrics(foot_.font).height();
+    const int top = kBevel + kMargin + titleHeight + kMargin;
+    const int bottom = height() - 1 - kBevel - kMargin / 2 - footHeight - 2 - labels.height() - kTickLength - 1;
+    const int plotWidth = plotWidth_ >= 0 ? plotWidth_ : std::max(1, width() - plotLeft_ - 3 * kMargin);
+    plot_ = QRect(QPoint(plotLeft_, top), QPoint(plotLeft_ + plotWidth, std::max(bottom, top + 1)));
+
+    const auto widest = [&](double step) {
+        const double span = view_.width();
+        if (span / step > 1000)
+            return std::numeric_limits<double>::infinity();
+        int wide = 0;
+        for (const double v : labelValues(view_.left(), view_.right(), step))
+            wide = std::max(wide, labels.horizontalAdvance(labelText(v)));
+        return kLabelRoom * wide;
+    };
+    const double bottomStep =
+        labelStep(view_.left(), view_.right(), bottom_.increment, plot_.width() - 1, widest);
+    bottomLabels_ = labelValues(view_.left(), view_.right(), bottomStep);
+
+    const double tall = kLabelRoom * labels.height();
+    const double leftStep = labelStep(view_.top(), view_.bottom(), left_.increment, plot_.height() - 1,
+                                      [tall](double) { return tall; });
+    leftLabels_ = labelValues(view_.top(), view_.bottom(), leftStep);
+}
+
+void Chart::drawBackground()
+{
+    const qreal ratio = devicePixelRatioF();
+    background_ = QPixmap(size() * ratio);
+    background_.setDevicePixelRatio(ratio);
+    QPainter p(&background_);
+    p.fillRect(rect(), palette().window());
+    qDrawShadePanel(&p, rect(), palette(), /*sunken=*/true, 1);
+    qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
+
+    // The title over the whole chart, the foot under the axis labels.
+    const QFontMetrics labels(font());
+    if (!title_.text.isEmpty()) {
+        p.setFont(title_.font);
+        p.setPen(title_.colour);
+        p.drawText(QRect(0, kBevel + kMargin, width(), QFontMetrics(title_.font).height()),
+                   Qt::AlignHCenter | Qt::AlignTop, title_.text);
+    }
+    const int labelTop = plot_.bottom() + 1 + kTickLength + 1;
+    if (!foot_.text.isEmpty()) {
+        p.setFont(foot_.font);
+        p.setPen(foot_.colour);
+        p.drawText(QRect(plot_.left(), labelTop + labels.height() + 2, plot_.width(),
+                         QFontMetrics(foot_.font).height()),
+                   Qt::AlignHCenter | Qt::AlignTop, foot_.text);
+    }
+
+    p.fillRect(plot_, plotAreaColour_);
+    p.setPen(QPen(gridColour_, 0));
+    for (const double x : bottomLabels_) {
+        const int column = qRound(pixelOf({x, 0}).x());
+        p.drawLine(column, plot_.top(), column, plot_.bottom());
+    }
+    // The value axis's grid lies midway between its labels.
+    for (qsizetype i = 1; i < leftLabels_.size(); ++i) {
+        const int row = qRound(pixelOf({0, (leftLabels_[i - 1] + leftLabels_[i]) / 2}).y());
+        p.drawLine(plot_.left(), row, plot_.right(), row);
+    }
+
+    // The horizontal axis's line and ticks; the value axis has no line.
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(QPen(ink, 0));
+    p.drawLine(plot_.left(), plot_.bottom() + 1, plot_.right(), plot_.bottom() + 1);
+    p.setFont(font());
+    for (const double x : bottomLabels_) {
+        const int column = qRound(pixelOf({x, 0}).x());
+        p.drawLine(column, plot_.bottom() + 1, column, plot_.bottom() + kTickLength);
+        const QString text = labelText(x);
+        const int wide = labels.horizontalAdvance(text);
+        p.drawText(QRect(column - wide, labelTop, 2 * wide + 1, labels.height()), Qt::AlignHCenter | Qt::AlignTop,
+                   text);
+    }
+    for (const double y : leftLabels_) {
+        const int row = qRound(pixelOf({0, y}).y());
+        p.drawText(QRect(0, row - labels.height() / 2, plot_.left() - kTickLength, labels.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, labelText(y));
+    }
+    backgroundValid_ = true;
+}
+
+// The points within the horizontal range joined in x order, with the
+// segment towards the first point beyond each end.
+void Chart::layOutCurve()
+{
+    curve_.clear();
+    const QList<QPointF>& points = series_->points_;
+    const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
+    auto first = std::lower_bound(points.begin(), points.end(), view_.left(), byX);
+    auto last = std::upper_bound(points.begin(), points.end(), view_.right(),
+                                 [](double x, const QPointF& p) { return x < p.x(); });
+    if (first != points.begin())
+        --first;
+    if (last != points.end())
+        ++last;
+    if (last - first < 2)
+        return;
+    curve_.reserve(static_cast<std::size_t>(last - first - 1));
+    QPointF from = pixelOf(*first);
+    for (auto it = first + 1; it != last; ++it) {
+        const QPointF to = pixelOf(*it);
+        curve_.emplace_back(from, to);
+        from = to;
+    }
+}
+
+void Chart::paintEvent(QPaintEvent*)
+{
+    if (!backgroundValid_ || background_.devicePixelRatio() != devicePixelRatioF())
+        drawBackground();
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+    // The fixed axes always hold the whole curve: it overshoots the plot by
+    // less than a sample step at most, and is not cut. A zoomed view cuts it
+    // at the plotting area.
+    if (isZoomed())
+        p.setClipRect(plot_);
+    p.setPen(curvePen_);
+    p.drawLines(curve_.data(), static_cast<int>(curve_.size()));
+    if (dragging_) {
+        p.setClipping(false);
+        p.setPen(QPen(Qt::white, 0, Qt::DotLine));
+        p.drawRect(QRect(dragFrom_, dragTo_).normalized());
+    }
+}
+
+void Chart::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    invalidateBackground();
+}
 
 void Chart::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
-        bottomAxis_->setLabelsFont(font());
-        leftAxis_->setLabelsFont(font());
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::LocaleChange)
+        invalidateBackground();
+    QFrame::changeEvent(event);
+}
+
+void Chart::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && plot_.contains(at)) {
+        dragging_ = true;
+        dragFrom_ = dragTo_ = at;
+        event->accept();
+        return;
     }
-    QChartView::changeEvent(event);
+    QFrame::mousePressEvent(event);
+}
+
+void Chart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    dragTo_ = {std::clamp(at.x(), plot_.left(), plot_.right()), std::clamp(at.y(), plot_.top(), plot_.bottom())};
+    update();
 }
 
 void Chart::mouseReleaseEvent(QMouseEvent* event)
@@ -199,7 +380,16 @@ void Chart::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QChartView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !dragging_) {
+        QFrame::mouseReleaseEvent(event);
+        return;
+    }
+    dragging_ = false;
+    const QRect dragged = QRect(dragFrom_, dragTo_).normalized();
+    // A jitter while clicking is no zoom.
+    if (dragged.width() >= kMinimumZoomDrag && dragged.height() >= kMinimumZoomDrag)
+        zoomTo(QRectF(valueAt(dragged.bottomLeft()), valueAt(dragged.topRight())));
+    update();
 }
 
 }  // namespace platform

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QChartView>
+#include <QFrame>
 #include <QList>
+#include <QPen>
+#include <QPixmap>
 #include <QPointF>
+#include <QRectF>
+#include <vector>
 
 #include "model/colour.hpp"
-
-class QLineSeries;
-class QValueAxis;
 
 namespace platform {
 
@@ -34,18 +35,21 @@ public:
 
 private:
     friend class Chart;
-    LineSeries(QLineSeries* series, QObject* parent);
+    explicit LineSeries(Chart* chart);
     void scheduleRefresh();
 
-    QLineSeries* series_;
+    Chart* chart_;
     QList<QPointF> points_;
     QColor colour_ = Qt::white;
     bool refreshPending_ = false;
 };
 
 // A flat chart with one line series and fixed axes that never follow the
-// data. Dragging a rectangle zooms into it; a right click restores the axes.
-class Chart : public QChartView {
+// data, painted with QPainter. What does not change from one sweep to the
+// next (background, bevel, title, foot, plotting area, grid, labels) is
+// drawn once into a pixmap; a sweep repaints only the curve over it.
+// Dragging a rectangle zooms into it; a right click restores the axes.
+class Chart : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText)
     Q_PROPERTY(QColor titleColor READ titleColor WRITE setTitleColor)
@@ -64,24 +68,25 @@ class Chart : public QChartView {
     Q_PROPERTY(QColor seriesColor READ seriesColor WRITE setSeriesColor)
 public:
     explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
 
     LineSeries* series() const { return series_; }
 
-    QString titleText() const;
+    QString titleText() const { return title_.text; }
     void setTitleText(const QString& text);
-    QColor titleColor() const;
+    QColor titleColor() const { return title_.colour; }
     void setTitleColor(const QColor& colour);
-    QFont titleFont() const;
+    QFont titleFont() const { return title_.font; }
     void setTitleFont(const QFont& font);
-    QString footText() const;
+    QString footText() const { return foot_.text; }
     void setFootText(const QString& text);
-    QColor footColor() const;
+    QColor footColor() const { return foot_.colour; }
     void setFootColor(const QColor& colour);
-    QFont footFont() const;
+    QFont footFont() const { return foot_.font; }
     void setFootFont(const QFont& font);
-    QColor plotAreaColor() const { return plotAreaColor_; }
+    QColor plotAreaColor() const { return plotAreaColour_; }
     void setPlotAreaColor(const QColor& colour);
-    QColor gridColor() const { return gridColor_; }
+    QColor gridColor() const { return gridColour_; }
     void setGridColor(const QColor& colour);
 
     double bottomMinimum() const { return bottom_.minimum; }
@@ -100,32 +105,90 @@ public:
     QColor seriesColor() const;
     void setSeriesColor(const QColor& colour);
 
+    // The plotting area's columns, in the chart's own pixels: `left` shows
+    // the horizontal axis's minimum and left + width its maximum. Set so
+    // that each position stands above the strip column that paints it.
+    void setPlotColumns(int left, int width);
+
+    // The plotting area in the chart's pixels, edges included.
+    QRect plotArea() const;
+
     // Back to the fixed ranges after a zoom.
     void restoreAxes();
+    // Shows this range of values; the labels follow it.
+    void zoomTo(const QRectF& values);
+    bool isZoomed() const;
 
     // The ranges the axes show now.
-    QPointF bottomRange() const;
-    QPointF leftRange() const;
+    QPointF bottomRange() const { return {view_.left(), view_.right()}; }
+    QPointF leftRange() const { return {view_.top(), view_.bottom()}; }
+
+    // The labels each axis shows now, as values.
+    QList<double> bottomLabels() const { return bottomLabels_; }
+    QList<double> leftLabels() const { return leftLabels_; }
+
+    // An axis label's text: the value in the widget's locale (a decimal
+    // comma in French).
+    QString labelText(double value) const;
+
+    // The pixel where a value lands, in the chart's pixels (not rounded).
+    QPointF pixelOf(QPointF value) const;
+    QPointF valueAt(QPointF pixel) const;
+
+    // A dragged rectangle smaller than this on either side is a click, not a zoom.
+    static constexpr int kMinimumZoomDrag = 6;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // Axis labels follow the control's font, like the rest of the window.
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class LineSeries;
+
+    struct Caption {
+        QString text;
+        QColor colour;
+        QFont font;
+    };
     struct AxisSettings {
         double minimum, maximum, increment;
     };
-    void applyAxis(QValueAxis* axis, const AxisSettings& settings);
+
+    // What the series holds changed: the curve is laid out again.
+    void seriesChanged();
+    // The static part changed: the pixmap is drawn again at the next paint.
+    void invalidateBackground();
+    void layOut();
+    void drawBackground();
+    void layOutCurve();
     void setAxisSetting(double& setting, double value);
 
-    QValueAxis* bottomAxis_;
-    QValueAxis* leftAxis_;
     LineSeries* series_;
+    Caption title_;
+    Caption foot_;
+    QColor plotAreaColour_ = Qt::black;
+    QColor gridColour_ = Qt::gray;
     AxisSettings bottom_{-100, 100, 2};
     AxisSettings left_{0, 1, 0.1};
-    QColor plotAreaColor_ = Qt::black;
-    QColor gridColor_ = Qt::gray;
+    QRectF view_{-100, 0, 200, 1};  // x from left() to right(), y from top() to bottom()
+    int plotLeft_ = 40;
+    int plotWidth_ = -1;  // until set: as wide as the chart allows
+
+    // Laid out from the settings and the size.
+    QRect plot_;
+    QList<double> bottomLabels_, leftLabels_;
+    QPixmap background_;
+    bool backgroundValid_ = false;
+    std::vector<QLineF> curve_;
+    QPen curvePen_;
+
+    // A zoom being dragged, in the chart's pixels.
+    bool dragging_ = false;
+    QPoint dragFrom_, dragTo_;
 };
 
 }  // namespace platform

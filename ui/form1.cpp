@@ -28,6 +28,8 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     finishLayout();
     setPosition(Position::desktopCenter);
     Series1 = Chart1->series();
+    // Each position on the chart stands above the strip column that paints it.
+    Chart1->setPlotColumns(pic->x() - Chart1->x(), pic->width());
 
     OnCreate = [this](QObject* s) { FormCreate(s); };
     comcalc->OnClick = [this](QObject* s) { comcalcClick(s); };

@@ -2,7 +2,6 @@
 // The main window as start-up leaves it, "Calculer", the chart, and the
 // error path of a handler.
 #include <QApplication>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
@@ -77,12 +76,7 @@ void MainWindowTest::curveHoldsTheStoredSweep()
         QCOMPARE(Form1->Series1->points()[i].y(), expected.curve.points[i].y);
     }
     QCOMPARE(fringeModel.xmax, expected.state.xmax);
-    // The chart itself receives the sweep once the handler has returned.
-    QCoreApplication::processEvents();
-    auto* line = qobject_cast<QLineSeries*>(Form1->Chart1->chart()->series().value(0));
-    QVERIFY(line);
-    QCOMPARE(line->count(), 1000);
-    QCOMPARE(line->color(), platform::toQColor(model::colorlamb(233, 1.0f)));
+    QCOMPARE(Form1->Chart1->seriesColor(), platform::toQColor(model::colorlamb(233, 1.0f)));
     QCOMPARE(Form1->Chart1->bottomRange(), QPointF(-100, 100));
     QCOMPARE(Form1->Chart1->leftRange(), QPointF(0, 1));
 }
@@ -162,20 +156,18 @@ void MainWindowTest::chartZoomsIntoADraggedRectangleAndRightClickRestores()
 {
     window_checks::grabWindow(*Form1);
     platform::Chart* chart = Form1->Chart1;
-    const QRectF plot = chart->chart()->plotArea();
-    const QPoint from =
-        chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.25, plot.height() * 0.25));
-    const QPoint to =
-        chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.75, plot.height() * 0.75));
-    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(chart->viewport(), (from + to) / 2);
-    QTest::mouseMove(chart->viewport(), to);
-    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    const QRect plot = chart->plotArea();
+    const QPoint from = plot.topLeft() + QPoint(plot.width() / 4, plot.height() / 4);
+    const QPoint to = plot.topLeft() + QPoint(plot.width() * 3 / 4, plot.height() * 3 / 4);
+    QTest::mousePress(chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart, (from + to) / 2);
+    QTest::mouseMove(chart, to);
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
     const QPointF zoomed = chart->bottomRange();
     if (zoomed == QPointF(-100, 100))
         QSKIP("this platform delivered no rubber-band drag to the chart");
     QVERIFY(zoomed.x() > -60 && zoomed.y() < 60);
-    QTest::mouseClick(chart->viewport(), Qt::RightButton, {}, (from + to) / 2);
+    QTest::mouseClick(chart, Qt::RightButton, {}, (from + to) / 2);
     QCOMPARE(chart->bottomRange(), QPointF(-100, 100));
     QCOMPARE(chart->leftRange(), QPointF(0, 1));
 }
