@@ -152,7 +152,23 @@ void Chart::setPlotColumns(int left, int width)
     invalidateBackground();
 }
 
-QRect Chart::plotArea() const { return plot_; }
+QRect Chart::plotArea() const
+{
+    ensureLaidOut();
+    return plot_;
+}
+
+QList<double> Chart::bottomLabels() const
+{
+    ensureLaidOut();
+    return bottomLabels_;
+}
+
+QList<double> Chart::leftLabels() const
+{
+    ensureLaidOut();
+    return leftLabels_;
+}
 
 void Chart::restoreAxes()
 {
@@ -172,6 +188,7 @@ bool Chart::isZoomed() const
 
 QPointF Chart::pixelOf(QPointF value) const
 {
+    ensureLaidOut();
     const double x = plot_.left() + (value.x() - view_.left()) / view_.width() * (plot_.width() - 1);
     const double y = plot_.bottom() - (value.y() - view_.top()) / view_.height() * (plot_.height() - 1);
     return {x, y};
@@ -179,6 +196,7 @@ QPointF Chart::pixelOf(QPointF value) const
 
 QPointF Chart::valueAt(QPointF pixel) const
 {
+    ensureLaidOut();
     const double x = view_.left() + (pixel.x() - plot_.left()) / (plot_.width() - 1) * view_.width();
     const double y = view_.top() + (plot_.bottom() - pixel.y()) / (plot_.height() - 1) * view_.height();
     return {x, y};
@@ -187,16 +205,24 @@ QPointF Chart::valueAt(QPointF pixel) const
 void Chart::seriesChanged()
 {
     curvePen_.setColor(series_->colour_);
-    layOutCurve();
+    curveValid_ = false;
     update();
 }
 
+// Settings arrive one by one while the layout is built: the work waits for
+// the next paint, or for the first question about where things are.
 void Chart::invalidateBackground()
 {
+    laidOut_ = false;
     backgroundValid_ = false;
-    layOut();
-    layOutCurve();
+    curveValid_ = false;
     update();
+}
+
+void Chart::ensureLaidOut() const
+{
+    if (!laidOut_)
+        const_cast<Chart*>(this)->layOut();
 }
 
 QString Chart::labelText(double value) const { return locale().toString(value, 'g', 12); }
@@ -204,6 +230,7 @@ QString Chart::labelText(double value) const { return locale().toString(value, '
 // Where the plotting area lies, and which labels the axes show.
 void Chart::layOut()
 {
+    laidOut_ = true;
     const QFontMetrics labels(font());
     const int titleHeight = title_.text.isEmpty() ? 0 : QFontMetrics(title_.font).height();
     const int footHeight = foot_.text.isEmpty() ? 0 : QFontMetrics(foot_.font).height();
@@ -295,6 +322,7 @@ void Chart::drawBackground()
 // segment towards the first point beyond each end.
 void Chart::layOutCurve()
 {
+    curveValid_ = true;
     curve_.clear();
     const QList<QPointF>& points = series_->points_;
     const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
@@ -318,8 +346,11 @@ void Chart::layOutCurve()
 
 void Chart::paintEvent(QPaintEvent*)
 {
+    ensureLaidOut();
     if (!backgroundValid_ || background_.devicePixelRatio() != devicePixelRatioF())
         drawBackground();
+    if (!curveValid_)
+        layOutCurve();
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
     // The fixed axes always hold the whole curve: it overshoots the plot by
@@ -353,7 +384,7 @@ void Chart::changeEvent(QEvent* event)
 void Chart::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && plot_.contains(at)) {
+    if (event->button() == Qt::LeftButton && plotArea().contains(at)) {
         dragging_ = true;
         dragFrom_ = dragTo_ = at;
         event->accept();
@@ -369,7 +400,8 @@ void Chart::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    dragTo_ = {std::clamp(at.x(), plot_.left(), plot_.right()), std::clamp(at.y(), plot_.top(), plot_.bottom())};
+    const QRect plot = plotArea();
+    dragTo_ = {std::clamp(at.x(), plot.left(), plot.right()), std::clamp(at.y(), plot.top(), plot.bottom())};
     update();
 }
 

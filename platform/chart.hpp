@@ -124,8 +124,8 @@ public:
     QPointF leftRange() const { return {view_.top(), view_.bottom()}; }
 
     // The labels each axis shows now, as values.
-    QList<double> bottomLabels() const { return bottomLabels_; }
-    QList<double> leftLabels() const { return leftLabels_; }
+    QList<double> bottomLabels() const;
+    QList<double> leftLabels() const;
 
     // An axis label's text: the value in the widget's locale (a decimal
     // comma in French).
@@ -162,6 +162,7 @@ private:
     void seriesChanged();
     // The static part changed: the pixmap is drawn again at the next paint.
     void invalidateBackground();
+    void ensureLaidOut() const;
     void layOut();
     void drawBackground();
     void layOutCurve();
@@ -181,6 +182,8 @@ private:
     // Laid out from the settings and the size.
     QRect plot_;
     QList<double> bottomLabels_, leftLabels_;
+    bool laidOut_ = false;
+    bool curveValid_ = false;
     QPixmap background_;
     bool backgroundValid_ = false;
     std::vector<QLineF> curve_;

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small driver for counting instructions with callgrind: start-up, a few
+// warm-up notifications, then N notifications of the width slider counted
+// alone (each followed by its window repaint, no grab), or the same N
+// frames of the plain-QPainter floor.
+//
+//   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=cg.program \
+//       build/release/bench/frame_driver program 20
+//   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=cg.floor \
+//       build/release/bench/frame_driver floor 20
+//   callgrind_annotate cg.program | head   # total / 20 = one notification
+#include <QTest>
+#include <cstdio>
+#include <cstring>
+#include <valgrind/callgrind.h>
+
+#include "plain_chart.hpp"
+#include "platform/application.hpp"
+#include "ui/form1.hpp"
+#include "ui/startup.hpp"
+
+namespace {
+
+void notification()
+{
+    platform::dispatch(Form1->abarre->OnChange, Form1->abarre);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 20;
+    platform::Application application(argc, argv);
+    startUp(application);
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        return 1;
+    for (int i = 0; i < 5; ++i)
+        notification();
+
+    if (!floor) {
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int i = 0; i < frames; ++i)
+            notification();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        return 0;
+    }
+    // The floor: the stored sweep's points, drawn the plainest way.
+    std::vector<QPointF> points;
+    const QList<QPointF>& all = Form1->Series1->points();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if ((all[i].x() >= -100 || (i + 1 < all.size() && all[i + 1].x() >= -100)) &&
+            (all[i].x() <= 100 || (i > 0 && all[i - 1].x() <= 100)))
+            points.push_back(all[i]);
+    PlainChart chart(Form1->Chart1->plotArea(), Form1->Chart1->font(), Form1->Chart1->titleFont(),
+                     Form1->Chart1->footFont());
+    chart.resize(Form1->Chart1->size());
+    chart.show();
+    if (!QTest::qWaitForWindowExposed(&chart))
+        return 1;
+    for (int i = 0; i < 5; ++i) {
+        chart.setPoints(points);
+        QCoreApplication::processEvents();
+    }
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < frames; ++i) {
+        chart.setPoints(points);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return 0;
+}
