@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a Debian 12 machine for Ondavix, builds it, then runs it or tests it.
+# Sets up a Debian 12 or 13 machine for Ondavix, builds it, then runs it or tests it.
 #   ./build.sh run    install what building and running needs, build the
 #                     two programs (release, no tests), start the window
 #   ./build.sh test   install what the tests need too, build everything,
@@ -21,7 +21,8 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream    # validators of the installed desktop files
   dpkg-dev file                   # cpack's Debian package and its dependencies
-  clang libclang-rt-14-dev        # the sanitizer build and the fuzz targets
+  lintian man-db                  # the package's checks, its manual pages read back
+  clang                           # the sanitizer build and the fuzz targets
 )
 
 install_missing() {
@@ -40,6 +41,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The sanitizer and fuzzer runtime of the clang that is installed: its
+# package carries clang's major version (14 on Debian 12, 19 on Debian 13).
+clang_runtime() {
+  echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+}
+
 jobs=$(nproc)
 case "${1:-}" in
   run)
@@ -50,6 +57,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${test_packages[@]}"
+    install_missing "$(clang_runtime)"
     cmake --preset release
     cmake --build --preset release --parallel "$jobs"
     ctest --preset release --parallel "$jobs"

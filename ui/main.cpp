@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ondavix: Young's double-slit experiment, for teaching.
 #include "platform/application.hpp"
+#include "ui/command_line.hpp"
 #include "ui/startup.hpp"
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answerInformationOptions(argc, argv))
+        return *answered;
     if (!platform::displayAvailable(argc, argv))
         return 1;
     platform::Application application(argc, argv);

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every icon size a desktop asks for is in PREFIX, each a PNG of its size.
+foreach(size ${SIZES})
+  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "no ${size}x${size} icon: ${icon}")
+  endif()
+  # The PNG signature, then the header chunk with width and height.
+  file(READ ${icon} signature LIMIT 8 HEX)
+  file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${icon} is not a PNG")
+  endif()
+  string(SUBSTRING ${header} 0 8 width)
+  string(SUBSTRING ${header} 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${icon} is ${width}x${height}, not ${size}x${size}")
+  endif()
+endforeach()

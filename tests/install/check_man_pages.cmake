@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Renders the manual page PAGE with man and checks that it names every
+# option that PROGRAM --help prints.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C MANWIDTH=80 MANPAGER=cat man -l ${PAGE}
+                RESULT_VARIABLE status OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+if(NOT status EQUAL 0 OR page STREQUAL "")
+  message(FATAL_ERROR "man -l ${PAGE} failed (${status}): ${warnings}")
+endif()
+execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE status OUTPUT_VARIABLE help)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --help failed (${status})")
+endif()
+string(REGEX MATCHALL "(^|[ ,\n])--?[a-zA-Z][a-zA-Z-]*" options "${help}")
+list(TRANSFORM options STRIP)
+list(TRANSFORM options REPLACE "^," "")
+list(REMOVE_DUPLICATES options)
+list(LENGTH options count)
+if(count LESS 2)
+  message(FATAL_ERROR "found no options in --help:\n${help}")
+endif()
+foreach(option ${options})
+  string(REGEX REPLACE "([-+])" "\\\\\\1" pattern "${option}")
+  if(NOT page MATCHES "(^|[^a-zA-Z-])${pattern}([^a-zA-Z-]|$)")
+    message(FATAL_ERROR "the manual page ${PAGE} does not mention ${option}")
+  endif()
+endforeach()
+message(STATUS "${PAGE}: ${options}")
