@@ -38,8 +38,6 @@ add_custom_target(ondavix_compressed_docs ALL DEPENDS ${compressed} ${PROJECT_BI
 install(FILES ${PROJECT_BINARY_DIR}/man/ondavix-pattern.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz
         DESTINATION ${ONDAVIX_DOC_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ondavix)
 
 if(ONDAVIX_GUI)
   install(FILES ${PROJECT_BINARY_DIR}/man/ondavix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

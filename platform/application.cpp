@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/application.hpp"
 
+#include "platform/accessibility.hpp"
+
 #include <QFont>
 #include <QIcon>
 
@@ -10,6 +12,7 @@ Application::Application(int& argc, char** argv) : app_(argc, argv)
 {
     platformGuard_.release();
     instance_ = this;
+    installAccessibility();
     // A window title is the window's own; no application name appended.
     QGuiApplication::setApplicationDisplayName(QString());
     // Every window's icon, as the program's resources give it.

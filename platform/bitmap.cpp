@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmap.hpp"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <stdexcept>
@@ -20,11 +21,13 @@ void Bitmap::LoadFromResourceName(const QString& name)
             continue;
         QImage loaded(path);
         if (loaded.isNull())
-            throw std::runtime_error("Ressource bitmap illisible : " + name.toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("platform::Bitmap", "Ressource bitmap illisible : %1").arg(name).toStdString());
         image_ = std::move(loaded);
         return;
     }
-    throw std::runtime_error("Ressource bitmap introuvable : " + name.toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("platform::Bitmap", "Ressource bitmap introuvable : %1").arg(name).toStdString());
 }
 
 }  // namespace platform

@@ -36,7 +36,7 @@ void dispatch(const Handler& handler, QObject* sender)
     } catch (const std::exception& e) {
         reporter()(QString::fromUtf8(e.what()));
     } catch (...) {
-        reporter()(QStringLiteral("Erreur inconnue"));
+        reporter()(QCoreApplication::translate("platform::dispatch", "Erreur inconnue"));
     }
 }
 

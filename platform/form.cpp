@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -85,6 +86,16 @@ bool Form::event(QEvent* event)
         }
     }
     return handled;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (dialog_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QMargins Form::frameMargins() const

@@ -28,6 +28,10 @@ public:
 
     void setPosition(Position position) { position_ = position; }
 
+    // A dialog: assistive technologies are told so, and Escape closes it.
+    bool isDialog() const { return dialog_; }
+    void setDialog(bool dialog) { dialog_ = dialog; }
+
     // Shows the hidden form, keeps the other windows from taking input, and
     // returns when the user closes it; the form is then hidden again.
     int ShowModal();
@@ -40,6 +44,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 signals:
@@ -54,6 +59,7 @@ private:
     QMargins frameMargins() const;
 
     bool shownBefore_ = false;
+    bool dialog_ = false;
     bool awaitingFrame_ = false;
 };
 

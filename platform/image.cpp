@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -17,13 +20,44 @@ Canvas& Image::canvas()
     return *canvas_;
 }
 
+void Image::setLink(bool link)
+{
+    link_ = link;
+    setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Image::activate()
+{
+    emit clicked();
+    dispatch(OnClick, this);
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
-    if (!canvas_)
+    QStylePainter painter(this);
+    if (canvas_) {
+        painter.drawImage(0, 0, canvas_->bitmap());
+        canvas_->painted();
+    }
+    if (hasFocus()) {
+        // Where the keyboard is, as on every other control.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void Image::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (link_ && !event->isAutoRepeat() &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        activate();
         return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, canvas_->bitmap());
-    canvas_->painted();
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Image::mousePressEvent(QMouseEvent* event)
@@ -40,7 +74,15 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     event->accept();
     if (click)
-        dispatch(OnClick, this);
+        activate();
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: its release is no second click,
+    // so a double click opens the home page once.
+    pressed_ = false;
+    event->accept();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@ namespace platform {
 // white bitmap of the control's size at that moment.
 class Image : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool link READ isLink WRITE setLink)
 public:
     explicit Image(QWidget* parent = nullptr);
     ~Image() override;
@@ -22,14 +23,27 @@ public:
 
     Handler OnClick;
 
+    // A picture that opens something, like the logo: a link that the
+    // keyboard reaches (Tab), and Enter or Space activates as a click does.
+    bool isLink() const { return link_; }
+    void setLink(bool link);
+    // What a click does.
+    void activate();
+
+signals:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Canvas> canvas_;
     bool pressed_ = false;
+    bool link_ = false;
 };
 
 }  // namespace platform

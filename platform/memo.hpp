@@ -8,7 +8,7 @@ namespace platform {
 // A block of text the user can select and copy but not change.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
-    Q_PROPERTY(QStringList lines READ lines WRITE setLines)
+    // The text is one unit (translated whole); its lines are read here.
 public:
     explicit Memo(QWidget* parent = nullptr);
 

@@ -56,4 +56,6 @@ QRect TrackBar::thumbRect() const
 
 void TrackBar::notify() { dispatch(OnChange, this); }
 
+QString TrackBar::valueText() const { return valueText_ ? valueText_(value()) : QString::number(value()); }
+
 }  // namespace platform

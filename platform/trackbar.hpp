@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSlider>
+#include <functional>
 
 #include "platform/dispatch.hpp"
 
@@ -25,11 +26,19 @@ public:
     // Where the thumb is drawn, in the slider's own coordinates.
     QRect thumbRect() const;
 
+    // The position as the window shows it, for assistive technologies
+    // ("12 micromètres"); the bare number until a text is given.
+    using ValueText = std::function<QString(int position)>;
+    void setValueText(ValueText text) { valueText_ = std::move(text); }
+    QString valueText() const;
+
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void notify();
+
+    ValueText valueText_;
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.hpp"
 
+#include <QLocale>
+
 #include "model/colour.hpp"
+#include "model/pattern_scales.hpp"
 #include "model/sweep.hpp"
 #include "platform/bitmap.hpp"
 #include "ui/form2.hpp"
@@ -13,9 +16,26 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+// The texts of the slider positions, as the labels show them.
+QString micrometres(int position) { return TForm1::tr("%1 micromètres").arg(position); }
 QString micrometres(const char* name, int position)
 {
-    return QStringLiteral("%1: %2 micromètres").arg(QLatin1String(name)).arg(position);
+    return QStringLiteral("%1: %2").arg(QLatin1String(name), micrometres(position));
+}
+QString nanometres(int wavelengthPosition) { return TForm1::tr("%1 nm").arg(wavelengthPosition + 400); }
+
+// What the chart shows for the current setting, for a screen reader: the
+// fringe spacing and the half-width of the central maximum, in mm.
+QString patternDescription(const model::State& state)
+{
+    const QLocale locale;
+    const auto millimetres = [&locale](double metres) { return locale.toString(metres * 1000, 'g', 3); };
+    const QString halfWidth = millimetres(model::centralHalfWidth(state.lamb, state.a));
+    if (const auto spacing = model::fringeSpacing(state.lamb, state.d))
+        return TForm1::tr("Interfrange %1 mm, demi-largeur du maximum central %2 mm")
+            .arg(millimetres(*spacing), halfWidth);
+    return TForm1::tr("Une seule fente : pas de franges d'interférences, demi-largeur du maximum central %1 mm")
+        .arg(halfWidth);
 }
 
 void setLeft(QWidget* control, int left) { control->move(left, control->y()); }
@@ -30,6 +50,12 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     Series1 = Chart1->series();
     // Each position on the chart stands above the strip column that paints it.
     Chart1->setPlotColumns(pic->x() - Chart1->x(), pic->width());
+    // Assistive technologies read the positions as the labels show them.
+    abarre->setValueText([](int p) { return micrometres(p); });
+    dbarre->setValueText([](int p) { return micrometres(p); });
+    lambbarre->setValueText(nanometres);
+    // The keys go to the first slider from the start.
+    abarre->setFocus();
 
     OnCreate = [this](QObject* s) { FormCreate(s); };
     comcalc->OnClick = [this](QObject* s) { comcalcClick(s); };
@@ -57,6 +83,7 @@ void TForm1::comcalcClick(QObject*)
     CurveOnSeries curve(*Series1);
     StripOnImage strip(*pic);
     model::sweep(fringeModel, {abarre->Position(), dbarre->Position(), lambbarre->Position()}, curve, strip);
+    Chart1->setAccessibleDescription(patternDescription(fringeModel));
 }
 
 void TForm1::abarreChange(QObject* Sender)
@@ -98,7 +125,7 @@ void TForm1::showWavelength()
     f1->setBrushColour(fringeModel.lambcolor);
     f2->setBrushColour(fringeModel.lambcolor);
     fringeModel.lamb = model::wavelengthMetres(lambbarre->Position());
-    etiklamb->setCaption(QStringLiteral("%1 nm").arg(lambbarre->Position() + 400));
+    etiklamb->setCaption(nanometres(lambbarre->Position()));
 }
 
 // The dotted line from a point of the left slit to the same point of the right one.

@@ -8,5 +8,6 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
     setupUi(this);
     finishLayout();
     setBorderIcons(biSystemMenu);
+    setDialog(true);
     setPosition(Position::desktopCenter);
 }

@@ -98,3 +98,49 @@ TEST(Conversions, SliderPositionsGiveTheNearestFloat)
 }
 
 }  // namespace
+
+#include "model/pattern_scales.hpp"
+
+namespace {
+
+struct Scales {
+    const char* name;
+    int width, separation, wavelength;  // um, um, nm
+    double spacingMm;                   // < 0: no fringes
+    double halfWidthMm;
+};
+
+void PrintTo(const Scales& s, std::ostream* out) { *out << s.name; }
+
+class PatternScales : public ::testing::TestWithParam<Scales> {};
+
+// The stored setting's fringes lie 12.66 mm apart and the envelope's first
+// zeros at 52.75 mm; the lengths agree with the intensity's own zeros.
+TEST_P(PatternScales, FringeSpacingAndCentralHalfWidth)
+{
+    const Scales& s = GetParam();
+    const float a = model::slitMetres(s.width), d = model::slitMetres(s.separation);
+    const float lamb = model::wavelengthMetres(s.wavelength - 400);
+    const auto spacing = model::fringeSpacing(lamb, d);
+    if (s.spacingMm < 0) {
+        EXPECT_FALSE(spacing);
+    } else {
+        ASSERT_TRUE(spacing);
+        // The inputs are floats: seven significant digits.
+        EXPECT_NEAR(*spacing * 1000, s.spacingMm, s.spacingMm * 1e-7);
+        // Midway between two bright fringes the two slits cancel.
+        EXPECT_LT(model::calc(static_cast<float>(*spacing / 2), a, d, lamb), 1e-6);
+    }
+    const double half = model::centralHalfWidth(lamb, a);
+    EXPECT_NEAR(half * 1000, s.halfWidthMm, s.halfWidthMm * 1e-7);
+    EXPECT_LT(model::calc(static_cast<float>(half), a, 0.0f, lamb), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PatternScales,
+                         ::testing::Values(Scales{"Stored", 12, 50, 633, 12.66, 52.75},
+                                           Scales{"NoSeparation", 12, 0, 633, -1, 52.75},
+                                           Scales{"Widest", 10, 100, 750, 7.5, 75.0},
+                                           Scales{"Narrowest", 100, 1, 400, 400.0, 4.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technologies and the keyboard get from the windows: names,
+// roles and values of every control, the chart's description, the tab
+// order with the logo, Enter on the logo, Escape on the dialog, and one
+// opening for a double click.
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/url.hpp"
+#include "ui/form1.hpp"
+#include "ui/form2.hpp"
+#include "widget_test_main.hpp"
+
+namespace {
+
+QAccessibleInterface* describe(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+struct RecordingOpener {
+    RecordingOpener()
+    {
+        previous = platform::setUrlOpener([this](const QString& address) {
+            opened << address;
+            return true;
+        });
+    }
+    ~RecordingOpener() { platform::setUrlOpener(previous); }
+    QStringList opened;
+    platform::UrlOpener previous;
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyFocusableControlIsNamed_data();
+    void everyFocusableControlIsNamed();
+    void slidersReadTheirValueWithItsUnit_data();
+    void slidersReadTheirValueWithItsUnit();
+    void chartDescribesThePattern();
+    void windowsHaveTheirRoles();
+    void keysGoToTheFirstSliderAtStartUp();
+    void tabVisitsTheControlsInOrderWithTheLogo();
+    void enterOnTheLogoOpensTheHomePage();
+    void doubleClickOnTheLogoOpensItOnce();
+    void escapeClosesTheInformationWindow();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    if (!QTest::qWaitForWindowActive(Form1))
+        QSKIP("this display activates no windows");
+}
+
+void AccessibilityTest::everyFocusableControlIsNamed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::newRow("slit width") << "abarre" << int(QAccessible::Slider);
+    QTest::newRow("separation") << "dbarre" << int(QAccessible::Slider);
+    QTest::newRow("Calculer") << "comcalc" << int(QAccessible::Button);
+    QTest::newRow("wavelength") << "lambbarre" << int(QAccessible::Slider);
+    QTest::newRow("?") << "BitBtn1" << int(QAccessible::Button);
+    QTest::newRow("logo") << "Image1" << int(QAccessible::Link);
+    QTest::newRow("strip") << "pic" << int(QAccessible::Graphic);
+    QTest::newRow("chart") << "Chart1" << int(QAccessible::Chart);
+}
+
+void AccessibilityTest::everyFocusableControlIsNamed()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    auto* widget = Form1->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* a = describe(widget);
+    QVERIFY(a);
+    QCOMPARE(int(a->role()), role);
+    QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), "no accessible name");
+    QVERIFY(a->text(QAccessible::Name) != control);
+    if (role == QAccessible::Link)
+        QVERIFY(a->actionInterface() && a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void AccessibilityTest::slidersReadTheirValueWithItsUnit_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("width") << "abarre" << int(Qt::Key_Right) << "12 micromètres" << "13 micromètres";
+    QTest::newRow("separation") << "dbarre" << int(Qt::Key_Home) << "50 micromètres" << "0 micromètres";
+    QTest::newRow("wavelength") << "lambbarre" << int(Qt::Key_End) << "633 nm" << "750 nm";
+}
+
+void AccessibilityTest::slidersReadTheirValueWithItsUnit()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TForm1 form;
+    platform::dispatch(form.OnCreate, &form);
+    auto* bar = form.findChild<platform::TrackBar*>(slider);
+    QAccessibleInterface* a = describe(bar);
+    QCOMPARE(a->text(QAccessible::Value), before);
+    QTest::keyClick(bar, Qt::Key(key));
+    QCOMPARE(a->text(QAccessible::Value), after);
+    QVERIFY(a->valueInterface());
+    QCOMPARE(a->valueInterface()->currentValue().toInt(), bar->value());
+    QCOMPARE(a->valueInterface()->maximumValue().toInt(), bar->maximum());
+}
+
+void AccessibilityTest::chartDescribesThePattern()
+{
+    TForm1 form;
+    platform::dispatch(form.OnCreate, &form);
+    QAccessibleInterface* a = describe(form.Chart1);
+    // 12 um, 50 um, 633 nm: fringes 12.66 mm apart, first zeros at 52.75 mm.
+    QCOMPARE(a->text(QAccessible::Description),
+             QStringLiteral("Interfrange 12,7 mm, demi-largeur du maximum central 52,7 mm"));
+    QTest::keyClick(form.dbarre, Qt::Key_Home);
+    QCOMPARE(a->text(QAccessible::Description),
+             QStringLiteral("Une seule fente : pas de franges d'interférences, demi-largeur du maximum central 52,7 mm"));
+    QTest::keyClick(form.abarre, Qt::Key_End);
+    QVERIFY(a->text(QAccessible::Description).endsWith(QStringLiteral(" 6,33 mm")));
+}
+
+void AccessibilityTest::windowsHaveTheirRoles()
+{
+    QCOMPARE(describe(Form1)->role(), QAccessible::Window);
+    QCOMPARE(describe(Form1)->text(QAccessible::Name), QStringLiteral("Fentes de young"));
+    QCOMPARE(describe(Form2)->role(), QAccessible::Dialog);
+    QCOMPARE(describe(Form2)->text(QAccessible::Name), QStringLiteral("Informations"));
+}
+
+void AccessibilityTest::keysGoToTheFirstSliderAtStartUp()
+{
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->abarre));
+    QCOMPARE(Form1->Chart1->focusPolicy(), Qt::NoFocus);  // it does nothing with keys
+}
+
+void AccessibilityTest::tabVisitsTheControlsInOrderWithTheLogo()
+{
+    Form1->abarre->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"abarre", "dbarre", "comcalc", "lambbarre", "BitBtn1", "Image1", "abarre"}));
+    // The logo shows where the keyboard is.
+    Form1->Image1->setFocus();
+    const QImage focused = Form1->Image1->grab().toImage();
+    Form1->abarre->setFocus();
+    const QImage unfocused = Form1->Image1->grab().toImage();
+    QVERIFY(focused != unfocused);
+}
+
+void AccessibilityTest::enterOnTheLogoOpensTheHomePage()
+{
+    RecordingOpener opener;
+    Form1->Image1->setFocus();
+    QTest::keyClick(Form1->Image1, Qt::Key_Return);
+    QTest::keyClick(Form1->Image1, Qt::Key_Space);
+    QCOMPARE(opener.opened, QStringList({"http://ondavix.example.org", "http://ondavix.example.org"}));
+    describe(Form1->Image1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opener.opened.size(), 3);
+    Form1->abarre->setFocus();
+}
+
+void AccessibilityTest::doubleClickOnTheLogoOpensItOnce()
+{
+    // Through the window system, which makes the second press a double click.
+    RecordingOpener opener;
+    const QPoint logo = Form1->Image1->mapTo(Form1, QPoint(20, 20));
+    QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, logo);
+    QCOMPARE(opener.opened.size(), 1);
+    // A single click later still opens it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, logo);
+    QCOMPARE(opener.opened.size(), 2);
+}
+
+void AccessibilityTest::escapeClosesTheInformationWindow()
+{
+    bool opened = false, closedByEscape = false;
+    QTimer::singleShot(0, [&] {
+        opened = Form2->isVisible() && QTest::qWaitForWindowActive(Form2);
+        // Escape as the window system delivers it, to the dialog's focus.
+        QTest::keyClick(Form2->windowHandle(), Qt::Key_Escape);
+        closedByEscape = !Form2->isVisible();
+        Form2->close();  // never leave the modal loop running
+    });
+    Form1->BitBtn1->setFocus();
+    QTest::keyClick(Form1->BitBtn1, Qt::Key_Space);  // "?" by key, as a click
+    QVERIFY(opened);
+    QVERIFY(closedByEscape);
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The main window takes keys again.
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const QString before = Form1->Label1->text();
+    QTest::keyClick(Form1->abarre, Qt::Key_Right);
+    QVERIFY(Form1->Label1->text() != before);
+    QTest::keyClick(Form1->abarre, Qt::Key_Left);
+}
+
+ONDAVIX_WIDGET_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

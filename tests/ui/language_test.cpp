@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface's language follows the desktop's: run with LANGUAGE set,
+// and ONDAVIX_EXPECTED_LANGUAGE saying what the windows must speak.
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "ui/form1.hpp"
+#include "ui/form2.hpp"
+#include "ui/interface_language.hpp"
+#include "widget_test_main.hpp"
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void choosesTheFirstLanguageItSpeaks_data();
+    void choosesTheFirstLanguageItSpeaks();
+    void windowsSpeakTheDesktopsLanguage();
+};
+
+void LanguageTest::choosesTheFirstLanguageItSpeaks_data()
+{
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("chosen");
+    const QStringList english{"en"};
+    QTest::newRow("English first") << QStringList{"en-GB", "fr"} << "en";
+    QTest::newRow("French first") << QStringList{"fr-FR", "en"} << "fr";
+    QTest::newRow("unknown, then English") << QStringList{"de-DE", "en-US"} << "en";
+    QTest::newRow("unknown only") << QStringList{"de-DE"} << "fr";
+    QTest::newRow("none") << QStringList{} << "fr";
+    QTest::newRow("written with an underscore") << QStringList{"EN_us"} << "en";
+}
+
+void LanguageTest::choosesTheFirstLanguageItSpeaks()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, chosen);
+    QCOMPARE(interfaceLanguage(desktop, {QStringLiteral("en")}), chosen);
+}
+
+void LanguageTest::windowsSpeakTheDesktopsLanguage()
+{
+    const QString expected = qEnvironmentVariable("ONDAVIX_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("run with LANGUAGE and ONDAVIX_EXPECTED_LANGUAGE set (CTest does)");
+    const bool english = expected == QLatin1String("en");
+    const auto says = [english](const char* french, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : french);
+    };
+    QCOMPARE(Form1->windowTitle(), says("Fentes de young", "Young's slits"));
+    QCOMPARE(Form1->Label1->text(), says("a: 12 micromètres", "a: 12 micrometres"));
+    QCOMPARE(Form1->Label2->text(), says("d: 50 micromètres", "d: 50 micrometres"));
+    QCOMPARE(Form1->etiklamb->text(), QStringLiteral("633 nm"));
+    QCOMPARE(Form1->comcalc->text(), says("Calculer", "Compute"));
+    QCOMPARE(Form1->Chart1->titleText(), says("Franges d'interférences", "Interference fringes"));
+    QCOMPARE(Form1->Chart1->footText(), QStringLiteral("Position (mm)"));
+    QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("?"));
+    QCOMPARE(Form2->windowTitle(), says("Informations", "Information"));
+    QCOMPARE(Form2->Memo1->lines().value(0),
+             says("- Les calculs sont effectués sur la base d'un ", "- The calculations assume a screen "));
+    QCOMPARE(Form2->Memo1->lines().size(), 7);
+    // Moving a slider writes its label in the same language.
+    QTest::keyClick(Form1->abarre, Qt::Key_Right);
+    QCOMPARE(Form1->Label1->text(), says("a: 13 micromètres", "a: 13 micrometres"));
+    QTest::keyClick(Form1->abarre, Qt::Key_Left);
+    // Numbers and Qt's own texts follow too.
+    QCOMPARE(QLocale().decimalPoint(), english ? QStringLiteral(".") : QStringLiteral(","));
+    QCOMPARE(Form1->Chart1->labelText(0.5), english ? QStringLiteral("0.5") : QStringLiteral("0,5"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), says("Annuler", "Cancel"));
+}
+
+ONDAVIX_WIDGET_TEST_MAIN(LanguageTest)
+#include "language_test.moc"
