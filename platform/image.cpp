@@ -7,6 +7,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "platform/device_pixels.hpp"
+
 namespace platform {
 
 Image::Image(QWidget* parent) : QWidget(parent) {}
@@ -36,7 +38,16 @@ void Image::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     if (canvas_) {
-        painter.drawImage(0, 0, canvas_->bitmap());
+        if (devicePixelRatioF() == 1) {
+            painter.drawImage(0, 0, canvas_->bitmap());
+        } else {
+            // Spread over the whole screen pixels the picture covers, so
+            // that no row or column at its edge is left unpainted.
+            painter.save();
+            painter.drawImage(switchToScreenPixels(painter, QRect(QPoint(0, 0), canvas_->bitmap().size())),
+                              canvas_->bitmap());
+            painter.restore();
+        }
         canvas_->painted();
     }
     if (hasFocus()) {

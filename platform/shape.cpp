@@ -2,8 +2,10 @@
 #include "platform/shape.hpp"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/colour.hpp"
+#include "platform/device_pixels.hpp"
 
 namespace platform {
 
@@ -46,18 +48,45 @@ void Shape::setPenDotted(bool dotted)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A one-pixel outline drawn on the outermost pixels of the figure.
-    QPen pen(pen_, 0, penDotted_ ? Qt::DotLine : Qt::SolidLine);
-    painter.setPen(pen);
-    painter.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brush_));
     if (kind_ == Rectangle) {
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        paintRectangle(painter);
         return;
     }
+    // A one-pixel outline drawn on the outermost pixels of the figure.
+    painter.setPen(QPen(pen_, 0, penDotted_ ? Qt::DotLine : Qt::SolidLine));
+    painter.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brush_));
     const int diameter = qMin(width(), height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawEllipse(
         QRectF((width() - diameter) / 2 + 0.5, (height() - diameter) / 2 + 0.5, diameter - 1, diameter - 1));
+}
+
+// The rectangle is laid on whole pixels of the screen, whatever its scale:
+// the outline is one layout pixel wide rounded to at least one screen
+// pixel, so at 1.5 no side falls between two pixels and vanishes.
+void Shape::paintRectangle(QPainter& painter) const
+{
+    const int line = std::max(1, qRound(devicePixelRatioF()));
+    const QRect r = switchToScreenPixels(painter, rect());
+    const int x0 = r.left(), y0 = r.top(), w = r.width(), h = r.height();
+    if (!brushClear_)
+        painter.fillRect(r.adjusted(line, line, -line, -line), brush_);
+    if (penDotted_) {
+        // Dots one pixel long, one apart, along each side.
+        for (int x = 0; x < w; x += 2 * line) {
+            painter.fillRect(QRect(x0 + x, y0, line, line), pen_);
+            painter.fillRect(QRect(x0 + x, y0 + h - line, line, line), pen_);
+        }
+        for (int y = 2 * line; y < h - line; y += 2 * line) {
+            painter.fillRect(QRect(x0, y0 + y, line, line), pen_);
+            painter.fillRect(QRect(x0 + w - line, y0 + y, line, line), pen_);
+        }
+        return;
+    }
+    painter.fillRect(QRect(x0, y0, w, line), pen_);
+    painter.fillRect(QRect(x0, y0 + h - line, w, line), pen_);
+    painter.fillRect(QRect(x0, y0, line, h), pen_);
+    painter.fillRect(QRect(x0 + w - line, y0, line, h), pen_);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include "model/colour.hpp"
 
 namespace platform {
@@ -44,6 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintRectangle(QPainter& painter) const;
+
     Kind kind_ = Rectangle;
     QColor brush_ = Qt::white;
     bool brushClear_ = false;
