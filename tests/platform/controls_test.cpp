@@ -11,6 +11,7 @@
 #include "platform/label.hpp"
 #include "platform/placement.hpp"
 #include "platform/shape.hpp"
+#include "support/paint_counter.hpp"
 
 namespace {
 
@@ -27,16 +28,7 @@ QStringList picture(const platform::Canvas& canvas)
     return rows;
 }
 
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
-};
+using testing_support::PaintCounter;
 
 }  // namespace
 

@@ -11,23 +11,13 @@
 #include "ui/form1.hpp"
 #include "ui/form2.hpp"
 #include "widget_test_main.hpp"
+#include "window_checks.hpp"
 
 namespace {
 
 QAccessibleInterface* describe(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-struct RecordingOpener {
-    RecordingOpener()
-    {
-        previous = platform::setUrlOpener([this](const QString& address) {
-            opened << address;
-            return true;
-        });
-    }
-    ~RecordingOpener() { platform::setUrlOpener(previous); }
-    QStringList opened;
-    platform::UrlOpener previous;
-};
+using window_checks::RecordingOpener;
 
 }  // namespace
 

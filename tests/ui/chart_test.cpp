@@ -8,6 +8,7 @@
 
 #include "model/sweep.hpp"
 #include "platform/colour.hpp"
+#include "support/paint_counter.hpp"
 #include "ui/form1.hpp"
 #include "ui/fringe_model.hpp"
 #include "widget_test_main.hpp"
@@ -17,15 +18,7 @@ namespace {
 
 const QColor kGrid(0, 64, 128);
 
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
-};
+using testing_support::PaintCounter;
 
 // A main window of its own, at a setting, shown and grabbed.
 struct Window {

@@ -43,19 +43,7 @@ bool withDialogOpen(const std::function<void()>& whileOpen)
     return opened;
 }
 
-// Records what would have gone to the browser.
-struct RecordingOpener {
-    RecordingOpener(bool succeeds = true)
-    {
-        previous = platform::setUrlOpener([this, succeeds](const QString& address) {
-            opened << address;
-            return succeeds;
-        });
-    }
-    ~RecordingOpener() { platform::setUrlOpener(previous); }
-    QStringList opened;
-    platform::UrlOpener previous;
-};
+using window_checks::RecordingOpener;
 
 }  // namespace
 

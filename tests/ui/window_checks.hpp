@@ -2,13 +2,32 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <map>
 
 #include "model/colour.hpp"
+#include "platform/url.hpp"
 
 class TForm1;
 
 namespace window_checks {
+
+// Records what would have gone to the browser, answering as told, for as
+// long as it lives.
+struct RecordingOpener {
+    explicit RecordingOpener(bool succeeds = true)
+    {
+        previous = platform::setUrlOpener([this, succeeds](const QString& address) {
+            opened << address;
+            return succeeds;
+        });
+    }
+    ~RecordingOpener() { platform::setUrlOpener(previous); }
+    RecordingOpener(const RecordingOpener&) = delete;
+    RecordingOpener& operator=(const RecordingOpener&) = delete;
+    QStringList opened;
+    platform::UrlOpener previous;
+};
 
 // The strip as the model says it should look after the sweeps so far:
 // each column's last stroke, white where none has fallen yet.
