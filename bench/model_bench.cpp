@@ -29,8 +29,7 @@ public:
 void sweepAt(benchmark::State& bench, int width, int separation, int position)
 {
     model::State state;
-    state.lambcolor = model::colorlamb(position, 1.0f);
-    state.lamb = model::wavelengthMetres(position);
+    model::setWavelength(state, position);
     NullTargets targets;
     for (auto _ : bench)
         model::sweep(state, {width, separation, position}, targets, targets);

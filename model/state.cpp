@@ -10,6 +10,12 @@ constexpr extended kNano = 1e-9L;
 
 float slitMetres(int micrometres) { return held(micrometres * kMicro); }
 
-float wavelengthMetres(int positionAbove400nm) { return held((extended(positionAbove400nm) + 400) * kNano); }
+float wavelengthMetres(int position) { return held(extended(wavelengthNanometres(position)) * kNano); }
+
+void setWavelength(State& state, int position)
+{
+    state.lambcolor = colorlamb(position, 1.0f);
+    state.lamb = wavelengthMetres(position);
+}
 
 }  // namespace model

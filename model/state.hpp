@@ -15,11 +15,20 @@ struct State {
     ColourValue lambcolor = 0;  // colour of the wavelength at full intensity
 };
 
+// The wavelength slider counts nanometres above the shortest wavelength.
+inline constexpr int kShortestWavelengthNm = 400;
+constexpr int wavelengthNanometres(int position) { return position + kShortestWavelengthNm; }
+constexpr int wavelengthPosition(int nanometres) { return nanometres - kShortestWavelengthNm; }
+
 // Slider positions to metres: the position times 1e-6 (or 1e-9) carried
 // with a 64-bit significand and rounded once, which for every position of
 // the sliders is the float nearest to the exact decimal value.
 float slitMetres(int micrometres);
-float wavelengthMetres(int positionAbove400nm);
+float wavelengthMetres(int position);
+
+// Sets the wavelength of slider position p as the window does: its colour
+// at full intensity (lambcolor) first, then lamb.
+void setWavelength(State& state, int position);
 
 // The screen stands 1 m behind the slits; it appears as this factor
 // wherever lambda times the screen distance is formed.

@@ -32,9 +32,9 @@ public:
 // Slider positions read by a sweep: micrometres for the slits, nanometres
 // above 400 for the wavelength.
 struct SliderPositions {
-    int width = 12;
-    int separation = 50;
-    int wavelength = 233;
+    int width;
+    int separation;
+    int wavelength;
 };
 
 // The sweep divides its range into this many steps; accumulated rounding

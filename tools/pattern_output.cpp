@@ -45,10 +45,9 @@ std::string shortest(Number value)
 
 Pattern computePattern(const PatternOptions& options)
 {
-    const int position = options.wavelengthNanometres - 400;
+    const int position = model::wavelengthPosition(options.wavelengthNanometres);
     Pattern pattern{};
-    pattern.state.lambcolor = model::colorlamb(position, 1.0f);
-    pattern.state.lamb = model::wavelengthMetres(position);
+    model::setWavelength(pattern.state, position);
     SampleCollector collector(options.stripWidth, options.stripHeight, pattern.samples);
     model::sweep(pattern.state, {options.widthMicrometres, options.separationMicrometres, position},
                  collector, collector);

@@ -22,7 +22,10 @@ QString micrometres(const char* name, int position)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(name), micrometres(position));
 }
-QString nanometres(int wavelengthPosition) { return TForm1::tr("%1 nm").arg(wavelengthPosition + 400); }
+QString nanometres(int wavelengthPosition)
+{
+    return TForm1::tr("%1 nm").arg(model::wavelengthNanometres(wavelengthPosition));
+}
 
 // What the chart shows for the current setting, for a screen reader: the
 // fringe spacing and the half-width of the central maximum, in mm.
@@ -99,9 +102,8 @@ void TForm1::dbarreChange(QObject* Sender)
 {
     Label2->setCaption(micrometres("d", dbarre->Position()));
     comcalcClick(Sender);
-    const int h = halfRoundedToEven(dbarre->Position());
-    setLeft(f1, kSlitDiagramAxis - h);
-    setLeft(f2, kSlitDiagramAxis + h);
+    setLeft(f1, leftSlitLeft(dbarre->Position()));
+    setLeft(f2, rightSlitLeft(dbarre->Position()));
     setLeft(Label3, f1->x());
     layConnector();
 }
@@ -120,17 +122,17 @@ void TForm1::BitBtn1Click(QObject*) { Form2->ShowModal(); }
 // model, and its label.
 void TForm1::showWavelength()
 {
-    fringeModel.lambcolor = model::colorlamb(lambbarre->Position(), 1.0f);
+    model::setWavelength(fringeModel, lambbarre->Position());
     test->setBrushColour(fringeModel.lambcolor);
     f1->setBrushColour(fringeModel.lambcolor);
     f2->setBrushColour(fringeModel.lambcolor);
-    fringeModel.lamb = model::wavelengthMetres(lambbarre->Position());
     etiklamb->setCaption(nanometres(lambbarre->Position()));
 }
 
 // The dotted line from a point of the left slit to the same point of the right one.
 void TForm1::layConnector()
 {
-    setLeft(shapedist, f1->x() + halfRoundedToEven(f1->width()));
-    setWidth(shapedist, f2->x() - f1->x());
+    const Connector connector = connectorBetween(f1->x(), f1->width(), f2->x());
+    setLeft(shapedist, connector.left);
+    setWidth(shapedist, connector.width);
 }

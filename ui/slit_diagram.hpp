@@ -12,3 +12,21 @@ inline int halfRoundedToEven(int position)
 {
     return static_cast<int>(model::roundHalfEven(model::extended(position) / 2));
 }
+
+// The slits' left edges for a separation: the axis minus and plus half of
+// it, so the drawn spacing is the separation rounded to a multiple of 4
+// for odd separations (51, 52 and 53 all give 307 and 359).
+inline int leftSlitLeft(int separation) { return kSlitDiagramAxis - halfRoundedToEven(separation); }
+inline int rightSlitLeft(int separation) { return kSlitDiagramAxis + halfRoundedToEven(separation); }
+
+// The dotted connector from a point of the left slit to the same point of
+// the right one: it starts half a slit width in and is as wide as the
+// distance between the two left edges.
+struct Connector {
+    int left;
+    int width;
+};
+inline Connector connectorBetween(int leftSlitLeft, int slitWidth, int rightSlitLeft)
+{
+    return {leftSlitLeft + halfRoundedToEven(slitWidth), rightSlitLeft - leftSlitLeft};
+}

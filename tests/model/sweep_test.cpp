@@ -91,8 +91,7 @@ TEST(Sweep, SampleExactlyAtTheCentre)
 {
     for (const auto& [width, position] : {std::pair{14, 194}, std::pair{21, 57}}) {
         model::State state;
-        state.lambcolor = model::colorlamb(position, 1.0f);
-        state.lamb = model::wavelengthMetres(position);
+        model::setWavelength(state, position);
         testing_support::Log log;
         testing_support::CurveRecorder curve;
         testing_support::StripRecorder strip(594, 31, &log);
@@ -132,8 +131,7 @@ TEST(Sweep, OperationsComeInOrderAndRepeatExactly)
     testing_support::Log first, second;
     for (auto* log : {&first, &second}) {
         model::State state;
-        state.lambcolor = model::colorlamb(233, 1.0f);
-        state.lamb = model::wavelengthMetres(233);
+        model::setWavelength(state, 233);
         testing_support::CurveRecorder curve(log);
         testing_support::StripRecorder strip(594, 31, log);
         model::sweep(state, {12, 50, 233}, curve, strip);

@@ -68,8 +68,7 @@ void StripRecorder::lineTo(int column, int row)
 SweepResult runSweep(int width, int separation, int wavelengthPosition, int stripWidth, int stripHeight)
 {
     SweepResult r{{}, CurveRecorder{}, StripRecorder{stripWidth, stripHeight}};
-    r.state.lambcolor = model::colorlamb(wavelengthPosition, 1.0f);
-    r.state.lamb = model::wavelengthMetres(wavelengthPosition);
+    model::setWavelength(r.state, wavelengthPosition);
     model::sweep(r.state, {width, separation, wavelengthPosition}, r.curve, r.strip);
     return r;
 }
