@@ -23,7 +23,7 @@ namespace {
 
 void notification()
 {
-    platform::dispatch(Form1->abarre->OnChange, Form1->abarre);
+    emit Form1->abarre->changed();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }

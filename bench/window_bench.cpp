@@ -32,7 +32,7 @@ namespace {
 // screenshot would.
 void notifyAndPaint(platform::TrackBar* slider, bool grab)
 {
-    platform::dispatch(slider->OnChange, slider);
+    emit slider->changed();
     QCoreApplication::processEvents();
     if (grab)
         benchmark::DoNotOptimize(Form1->grab());
@@ -43,7 +43,7 @@ void setSliders(int width, int separation, int position)
     Form1->abarre->setPosition(width);
     Form1->dbarre->setPosition(separation);
     Form1->lambbarre->setPosition(position);
-    platform::dispatch(Form1->lambbarre->OnChange, Form1->lambbarre);
+    emit Form1->lambbarre->changed();
     QCoreApplication::processEvents();
 }
 
@@ -61,10 +61,10 @@ void BM_FastDrag500(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 500; ++i) {
             Form1->abarre->setPosition(10 + (i * 7) % 91);
-            platform::dispatch(Form1->abarre->OnChange, Form1->abarre);
+            emit Form1->abarre->changed();
         }
         Form1->abarre->setPosition(12);
-        platform::dispatch(Form1->abarre->OnChange, Form1->abarre);
+        emit Form1->abarre->changed();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(Form1->grab());
     }
@@ -134,7 +134,7 @@ void BM_Memory10000Notifications(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 1; i <= 10000; ++i) {
             Form1->abarre->setPosition(10 + i % 91);
-            platform::dispatch(Form1->abarre->OnChange, Form1->abarre);
+            emit Form1->abarre->changed();
             if (i % 100 == 0) {
                 QCoreApplication::processEvents();
                 benchmark::DoNotOptimize(Form1->grab());

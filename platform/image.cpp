@@ -28,11 +28,7 @@ void Image::setLink(bool link)
     setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void Image::activate()
-{
-    emit clicked();
-    dispatch(OnClick, this);
-}
+void Image::activate() { emit clicked(); }
 
 void Image::paintEvent(QPaintEvent*)
 {

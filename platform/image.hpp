@@ -21,13 +21,11 @@ public:
     Canvas& canvas();
     bool hasPicture() const { return canvas_ != nullptr; }
 
-    Handler OnClick;
-
     // A picture that opens something, like the logo: a link that the
     // keyboard reaches (Tab), and Enter or Space activates as a click does.
     bool isLink() const { return link_; }
     void setLink(bool link);
-    // What a click does.
+    // What a click does: emits clicked().
     void activate();
 
 signals:

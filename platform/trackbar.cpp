@@ -54,7 +54,7 @@ QRect TrackBar::thumbRect() const
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
-void TrackBar::notify() { dispatch(OnChange, this); }
+void TrackBar::notify() { emit changed(); }
 
 QString TrackBar::valueText() const { return valueText_ ? valueText_(value()) : QString::number(value()); }
 

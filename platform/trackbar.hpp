@@ -8,16 +8,13 @@
 
 namespace platform {
 
-// A horizontal slider that notifies its OnChange handler once per user
-// action: each key press (auto-repeat included) and the key's release, each
+// A horizontal slider that emits changed() once per user action: each key press (auto-repeat included) and the key's release, each
 // click on the track, each step of a drag and the drag's end, also when the
 // position stays the same. Setting the position from code notifies nothing.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
     explicit TrackBar(QWidget* parent = nullptr);
-
-    Handler OnChange;
 
     // The position the user has moved the thumb to, current during a notification.
     int Position() const { return sliderPosition(); }
@@ -31,6 +28,10 @@ public:
     using ValueText = std::function<QString(int position)>;
     void setValueText(ValueText text) { valueText_ = std::move(text); }
     QString valueText() const;
+
+signals:
+    // The user moved the slider, or ended a move; the position is current.
+    void changed();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -61,12 +61,13 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     abarre->setFocus();
 
     OnCreate = [this](QObject* s) { FormCreate(s); };
-    comcalc->OnClick = [this](QObject* s) { comcalcClick(s); };
-    abarre->OnChange = [this](QObject* s) { abarreChange(s); };
-    dbarre->OnChange = [this](QObject* s) { dbarreChange(s); };
-    lambbarre->OnChange = [this](QObject* s) { lambbarreChange(s); };
-    Image1->OnClick = [this](QObject* s) { Image1Click(s); };
-    BitBtn1->OnClick = [this](QObject* s) { BitBtn1Click(s); };
+    using platform::connectHandler;
+    connectHandler(comcalc, &QPushButton::clicked, [this](QObject* s) { comcalcClick(s); });
+    connectHandler(abarre, &platform::TrackBar::changed, [this](QObject* s) { abarreChange(s); });
+    connectHandler(dbarre, &platform::TrackBar::changed, [this](QObject* s) { dbarreChange(s); });
+    connectHandler(lambbarre, &platform::TrackBar::changed, [this](QObject* s) { lambbarreChange(s); });
+    connectHandler(Image1, &platform::Image::clicked, [this](QObject* s) { Image1Click(s); });
+    connectHandler(BitBtn1, &QPushButton::clicked, [this](QObject* s) { BitBtn1Click(s); });
 }
 
 void TForm1::FormCreate(QObject* Sender)

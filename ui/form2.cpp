@@ -9,5 +9,9 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
     finishLayout();
     setBorderIcons(biSystemMenu);
     setDialog(true);
+    // The note reads like printed text on the window's grey.
+    QPalette grey = Memo1->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Window));
+    Memo1->setPalette(grey);
     setPosition(Position::desktopCenter);
 }

@@ -28,7 +28,7 @@ struct Window {
         form.abarre->setPosition(width);
         form.dbarre->setPosition(separation);
         form.lambbarre->setPosition(wavelength);
-        platform::dispatch(form.lambbarre->OnChange, form.lambbarre);
+        emit form.lambbarre->changed();
         grab = window_checks::grabWindow(form);
         origin = form.Chart1->mapTo(&form, QPoint(0, 0));
         plot = form.Chart1->plotArea().translated(origin);

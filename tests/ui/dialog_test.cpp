@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 
@@ -24,6 +25,9 @@ const QStringList kNote = {
     QStringLiteral("pour vérifier si elles ont la bonne longueur "),
     QStringLiteral("d'onde, ce n'est pas le cas."),
 };
+
+// The note's lines as the dialog holds them.
+QStringList noteLines() { return Form2->Memo1->toPlainText().split(QLatin1Char('\n')); }
 
 // Presses "?" and runs `whileOpen` inside the dialog's modal loop, then
 // closes the dialog with its close box. False if the dialog never opened.
@@ -91,9 +95,9 @@ void DialogTest::dialogHoldsTheNote()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-    platform::Memo* memo = Form2->Memo1;
+    QPlainTextEdit* memo = Form2->Memo1;
     QCOMPARE(memo->geometry(), QRect(9, 8, 221, 107));
-    QCOMPARE(memo->lines(), kNote);
+    QCOMPARE(noteLines(), kNote);
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -137,7 +141,7 @@ void DialogTest::reopensWhereAndAtTheSizeItWasLeft()
     QStringList lines;
     QVERIFY(withDialogOpen([&] {
         seen = Form2->geometry();
-        lines = Form2->Memo1->lines();
+        lines = noteLines();
     }));
     QCOMPARE(seen.size(), QSize(300, 200));
     QCOMPARE(Form2->pos(), QPoint(40, 30));
@@ -150,17 +154,9 @@ void DialogTest::reopensWhereAndAtTheSizeItWasLeft()
 void DialogTest::mainWindowTakesNoInputWhileItIsOpen()
 {
     REQUIRE_WINDOW_ACTIVATION();
-    int runs = 0;
-    const auto count = [&runs](platform::Handler& handler) {
-        handler = [&runs, inner = handler](QObject* s) {
-            ++runs;
-            inner(s);
-        };
-    };
-    platform::Handler saved[] = {Form1->abarre->OnChange, Form1->comcalc->OnClick, Form1->Image1->OnClick};
-    count(Form1->abarre->OnChange);
-    count(Form1->comcalc->OnClick);
-    count(Form1->Image1->OnClick);
+    QSignalSpy slider(Form1->abarre, &platform::TrackBar::changed), calculer(Form1->comcalc, &QPushButton::clicked),
+        logo(Form1->Image1, &platform::Image::clicked);
+    const auto runs = [&] { return slider.count() + calculer.count() + logo.count(); };
     RecordingOpener opener;
 
     QWindow* window = Form1->windowHandle();
@@ -173,15 +169,12 @@ void DialogTest::mainWindowTakesNoInputWhileItIsOpen()
         QTest::keyClick(window, Qt::Key_Right);
         QCoreApplication::processEvents();
     }));
-    QCOMPARE(runs, 0);
+    QCOMPARE(runs(), 0);
     QVERIFY(opener.opened.isEmpty());
 
     // Once it is closed the same input reaches the main window again.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(Form1->comcalc));
-    QCOMPARE(runs, 1);
-    Form1->abarre->OnChange = saved[0];
-    Form1->comcalc->OnClick = saved[1];
-    Form1->Image1->OnClick = saved[2];
+    QCOMPARE(runs(), 1);
 }
 
 void DialogTest::openurlPutsHttpInFrontOnlyWhenAbsent_data()
@@ -281,7 +274,7 @@ void DialogTest::openedAndClosedAThousandTimesBuildsNothingNew()
     QCOMPARE(shown, 1000);
     QCOMPARE(objects(), children);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    QCOMPARE(Form2->Memo1->lines(), kNote);
+    QCOMPARE(noteLines(), kNote);
     // What the heap keeps is checked by the leak sanitizer in its build.
 }
 

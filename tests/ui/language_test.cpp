@@ -55,9 +55,9 @@ void LanguageTest::windowsSpeakTheDesktopsLanguage()
     QCOMPARE(Form1->Chart1->footText(), QStringLiteral("Position (mm)"));
     QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("?"));
     QCOMPARE(Form2->windowTitle(), says("Informations", "Information"));
-    QCOMPARE(Form2->Memo1->lines().value(0),
+    QCOMPARE(Form2->Memo1->toPlainText().split(QLatin1Char('\n')).value(0),
              says("- Les calculs sont effectués sur la base d'un ", "- The calculations assume a screen "));
-    QCOMPARE(Form2->Memo1->lines().size(), 7);
+    QCOMPARE(Form2->Memo1->toPlainText().split(QLatin1Char('\n')).size(), 7);
     // Moving a slider writes its label in the same language.
     QTest::keyClick(Form1->abarre, Qt::Key_Right);
     QCOMPARE(Form1->Label1->text(), says("a: 13 micromètres", "a: 13 micrometres"));

@@ -97,13 +97,11 @@ void MainWindowTest::noSliderHandlerRunsWhileTheWindowIsBuilt()
     // already have swept onto the strip.
     TForm1 form;
     QVERIFY(!form.pic->hasPicture());
-    int sliderRuns = 0;
-    for (platform::TrackBar* slider : {form.abarre, form.dbarre, form.lambbarre}) {
-        slider->OnChange = [&sliderRuns](QObject*) { ++sliderRuns; };
-    }
+    QSignalSpy a(form.abarre, &platform::TrackBar::changed), d(form.dbarre, &platform::TrackBar::changed),
+        lamb(form.lambbarre, &platform::TrackBar::changed);
     platform::dispatch(form.OnCreate, &form);
     QCoreApplication::processEvents();
-    QCOMPARE(sliderRuns, 0);
+    QCOMPARE(a.count() + d.count() + lamb.count(), 0);
     QVERIFY(form.pic->hasPicture());
     QCOMPARE(form.Series1->Count(), 1000);
     QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
@@ -176,10 +174,10 @@ void MainWindowTest::exceptionInAHandlerReachesTheErrorReporter()
 {
     QStringList reported;
     const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
-    const platform::Handler calculer = Form1->comcalc->OnClick;
-    Form1->comcalc->OnClick = [](QObject*) { throw std::runtime_error("panne simulée"); };
+    const QMetaObject::Connection failing = platform::connectHandler(
+        Form1->comcalc, &QPushButton::clicked, [](QObject*) { throw std::runtime_error("panne simulée"); });
     QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
-    Form1->comcalc->OnClick = calculer;
+    QObject::disconnect(failing);
     QCOMPARE(reported, QStringList{QStringLiteral("panne simulée")});
 
     // The program goes on: the next events are handled as usual.
@@ -269,14 +267,18 @@ void MainWindowTest::exceptionFromEveryHandlerEndsOnlyThatHandler()
     };
     QObject* target = form.findChild<QObject*>(control);
     QVERIFY(target);
+    // In place of the window's own handler, through the same helper.
     if (auto* slider = qobject_cast<platform::TrackBar*>(target)) {
-        slider->OnChange = failing;
+        QObject::disconnect(slider, &platform::TrackBar::changed, nullptr, nullptr);
+        platform::connectHandler(slider, &platform::TrackBar::changed, failing);
         QTest::keyClick(slider, Qt::Key_Right);
-    } else if (auto* button = qobject_cast<platform::Button*>(target)) {
-        button->OnClick = failing;
+    } else if (auto* button = qobject_cast<QPushButton*>(target)) {
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        platform::connectHandler(button, &QPushButton::clicked, failing);
         QTest::mouseClick(button, Qt::LeftButton);
     } else if (auto* image = qobject_cast<platform::Image*>(target)) {
-        image->OnClick = failing;
+        QObject::disconnect(image, &platform::Image::clicked, nullptr, nullptr);
+        platform::connectHandler(image, &platform::Image::clicked, failing);
         QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(10, 10));
     }
     platform::setErrorReporter(previous);

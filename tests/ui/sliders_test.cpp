@@ -23,13 +23,13 @@ class CountedWindow {
 public:
     CountedWindow() : form(std::make_unique<TForm1>()), shadow(594, 31)
     {
+        // Listening after the window's own handler: each notification is
+        // recorded, with the position it had, once the handler has run.
         for (platform::TrackBar* slider : {form->abarre, form->dbarre, form->lambbarre}) {
-            const platform::Handler handler = slider->OnChange;
-            slider->OnChange = [this, handler, slider](QObject* sender) {
+            QObject::connect(slider, &platform::TrackBar::changed, slider, [this, slider] {
                 positionsSeen[slider].push_back(slider->Position());
-                handler(sender);
                 replaySweep();
-            };
+            });
         }
         platform::dispatch(form->OnCreate, form.get());
         replaySweep();
@@ -380,17 +380,17 @@ void SlidersTest::fastDragEndsAsOneNotificationWould()
     TForm1& f = *dragged.form;
     for (int i = 0; i < 500; ++i) {
         f.abarre->setPosition(10 + (i * 7) % 91);
-        platform::dispatch(f.abarre->OnChange, f.abarre);
+        emit f.abarre->changed();
     }
     f.abarre->setPosition(15);
-    platform::dispatch(f.abarre->OnChange, f.abarre);
+    emit f.abarre->changed();
     QCOMPARE(dragged.runs(f.abarre), 501);
     const QString problem = dragged.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     CountedWindow once;
     once.form->abarre->setPosition(15);
-    platform::dispatch(once.form->abarre->OnChange, once.form->abarre);
+    emit once.form->abarre->changed();
     const QImage a = window_checks::grabWindow(f), b = window_checks::grabWindow(*once.form);
     for (QWidget* part : {static_cast<QWidget*>(f.Chart1), static_cast<QWidget*>(f.pic)}) {
         const QRect area(part->mapTo(&f, QPoint(0, 0)), part->size());
@@ -407,7 +407,7 @@ void SlidersTest::tenThousandNotificationsBuildNothingNew()
     for (int i = 0; i < 10000; ++i) {
         platform::TrackBar* slider = sliders[i % 3];
         slider->setPosition(slider->minimum() + (i * 37) % (slider->maximum() - slider->minimum() + 1));
-        platform::dispatch(slider->OnChange, slider);
+        emit slider->changed();
         if (i % 500 == 0)
             QCoreApplication::processEvents();
     }
@@ -432,7 +432,7 @@ void SlidersTest::screenShowsExactlyTheNewPatternAfterADrag()
     QScreen* screen = f.screen();
     for (int width = 12; width <= 100; width += 4) {
         f.abarre->setPosition(width);
-        platform::dispatch(f.abarre->OnChange, f.abarre);
+        emit f.abarre->changed();
         QCoreApplication::processEvents();
     }
     QTest::qWait(20);
