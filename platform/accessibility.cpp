@@ -52,6 +52,17 @@ public:
     }
 };
 
+// A window or a dialog, asked each time: a form may be described before
+// its constructor has made it a dialog.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    QAccessible::Role role() const override
+    {
+        return static_cast<Form*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
 QAccessibleInterface* describe(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -65,10 +76,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object)
     }
     if (className == QLatin1String("platform::Chart"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
-    if (className == QLatin1String("platform::Form")) {
-        auto* form = static_cast<Form*>(object);
-        return new QAccessibleWidget(form, form->isDialog() ? QAccessible::Dialog : QAccessible::Window);
-    }
+    if (className == QLatin1String("platform::Form"))
+        return new FormAccessible(static_cast<Form*>(object));
     return nullptr;
 }
 
