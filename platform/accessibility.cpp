@@ -52,17 +52,6 @@ public:
     }
 };
 
-// A window or a dialog, asked each time: a form may be described before
-// its constructor has made it a dialog.
-class FormAccessible : public QAccessibleWidget {
-public:
-    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
-    QAccessible::Role role() const override
-    {
-        return static_cast<Form*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
-    }
-};
-
 QAccessibleInterface* describe(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -76,8 +65,9 @@ QAccessibleInterface* describe(const QString& className, QObject* object)
     }
     if (className == QLatin1String("platform::Chart"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    // A form is a window (Qt describes a dialog as one).
     if (className == QLatin1String("platform::Form"))
-        return new FormAccessible(static_cast<Form*>(object));
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

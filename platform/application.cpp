@@ -48,15 +48,15 @@ void Application::Initialize()
 
 void Application::setTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
 
-void Application::adopt(Form* form, std::function<void()> forget)
+void Application::adopt(QWidget* form, const Handler& onCreate, std::function<void()> forget)
 {
-    forms_.push_back({std::unique_ptr<Form>(form), std::move(forget)});
+    forms_.push_back({std::unique_ptr<QWidget>(form), std::move(forget)});
     const bool isMain = mainForm_ == nullptr;
     if (isMain)
         mainForm_ = form;
     // Closing the main window ends the program; closing another only hides it.
     form->setAttribute(Qt::WA_QuitOnClose, isMain);
-    dispatch(form->OnCreate, form);
+    dispatch(onCreate, form);
 }
 
 int Application::Run()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/display_check.hpp"
@@ -40,20 +41,23 @@ public:
     void CreateForm(F*& variable)
     {
         variable = new F();
-        adopt(variable, [&variable] { variable = nullptr; });
+        Handler onCreate;
+        if constexpr (std::is_base_of_v<Form, F>)
+            onCreate = variable->OnCreate;
+        adopt(variable, onCreate, [&variable] { variable = nullptr; });
     }
 
     // Shows the main window and handles events until it is closed.
     int Run();
 
     // The application's own top-level window: the main form.
-    Form* mainForm() const { return mainForm_; }
+    QWidget* mainForm() const { return mainForm_; }
 
 private:
-    void adopt(Form* form, std::function<void()> forget);
+    void adopt(QWidget* form, const Handler& onCreate, std::function<void()> forget);
 
     struct OwnedForm {
-        std::unique_ptr<Form> form;
+        std::unique_ptr<QWidget> form;
         std::function<void()> forget;
     };
 
@@ -62,7 +66,7 @@ private:
     // with one line while app_ is built.
     PlatformFailureGuard platformGuard_;
     QApplication app_;
-    Form* mainForm_ = nullptr;
+    QWidget* mainForm_ = nullptr;
     std::vector<OwnedForm> forms_;  // after app_: destroyed before it
 };
 

@@ -49,7 +49,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 {
     setupUi(this);
     finishLayout();
-    setPosition(Position::desktopCenter);
+    centreWhenFirstShown();
     Series1 = Chart1->series();
     // Each position on the chart stands above the strip column that paints it.
     Chart1->setPlotColumns(pic->x() - Chart1->x(), pic->width());
@@ -117,7 +117,7 @@ void TForm1::lambbarreChange(QObject* Sender)
 
 void TForm1::Image1Click(QObject*) { openurl(kHomePageAddress); }
 
-void TForm1::BitBtn1Click(QObject*) { Form2->ShowModal(); }
+void TForm1::BitBtn1Click(QObject*) { Form2->exec(); }
 
 // The wavelength's colour on the swatch and both slits, its value in the
 // model, and its label.

@@ -3,15 +3,14 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : platform::Form(parent)
+TForm2::TForm2(QWidget* parent) : platform::Dialog(parent)
 {
     setupUi(this);
     finishLayout();
-    setBorderIcons(biSystemMenu);
-    setDialog(true);
+    setBorderIcons(platform::biSystemMenu);
     // The note reads like printed text on the window's grey.
     QPalette grey = Memo1->palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Window));
     Memo1->setPalette(grey);
-    setPosition(Position::desktopCenter);
+    centreWhenFirstShown();
 }
