@@ -17,4 +17,5 @@ function(add_tool_test)
                    "-DSTDOUT_REGEX=${T_STDOUT}"
                    "-DSTDERR_REGEX=${T_STDERR}"
                    -P ${ONDAVIX_TOOL_CHECK})
+  set_tests_properties(${T_NAME} PROPERTIES LABELS tool)
 endfunction()
