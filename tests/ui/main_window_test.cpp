@@ -225,7 +225,9 @@ void MainWindowTest::exceptionInFormCreateSkipsItsLaterSteps()
 {
     QStringList reported;
     const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
-    FailingForm* form = nullptr;
+    // The application clears the variable when it ends: one that lives as
+    // long as the program, like Form1.
+    static FailingForm* form = nullptr;
     platform::Application::instance()->CreateForm(form);
     platform::setErrorReporter(previous);
     // The form exists, its handler stopped at the failing step, and the
