@@ -13,12 +13,6 @@ namespace platform {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    using BorderIcon = platform::BorderIcon;
-    using BorderIcons = platform::BorderIcons;
-    static constexpr BorderIcon biSystemMenu = platform::biSystemMenu;
-    static constexpr BorderIcon biMinimize = platform::biMinimize;
-    static constexpr BorderIcon biMaximize = platform::biMaximize;
-
     explicit Form(QWidget* parent = nullptr);
 
     // Run once the layout is built; createForm calls it through the dispatcher.

@@ -75,7 +75,7 @@ void TForm1::FormCreate(QObject* Sender)
     layConnector();
     showWavelength();
     comcalcClick(Sender);
-    setBorderIcons(borderIcons() & ~biMaximize);
+    setBorderIcons(borderIcons() & ~platform::biMaximize);
 
     platform::Bitmap logo;
     logo.LoadFromResourceName(QStringLiteral("tavrel"));

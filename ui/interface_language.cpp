@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,7 +18,7 @@ QStringList translatedLanguages()
 {
     QStringList codes;
     for (const QString& file : QDir(kTranslations).entryList({QStringLiteral("ondavix_*.qm")}))
-        codes << file.mid(8, file.size() - 8 - 3);
+        codes << QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
     return codes;
 }
 
