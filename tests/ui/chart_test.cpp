@@ -248,7 +248,8 @@ void ChartTest::curveOvershootsTheRightEndByLessThanAStep()
     // is joined to the last inside and the line goes no further.
     Window w(10, 0, 350);
     const QColor curve = w.curveColour();
-    const double stepPixels = 2 * fringeModel.xmax * 1000 / 1000 * (w.plot.width() - 1) / 200;
+    const double stepMillimetres = model::sweepStep(fringeModel.xmax) * 1000.0;
+    const double stepPixels = stepMillimetres * (w.plot.width() - 1) / 200;
     const int reach = w.plot.right() + static_cast<int>(std::ceil(stepPixels)) + 1;
     const QRect outside(w.plot.right() + 1, w.plot.top() - 2, 30, w.plot.height() + 4);
     for (int x = outside.left(); x <= outside.right(); ++x)
