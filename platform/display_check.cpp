@@ -61,6 +61,7 @@ QString failureLine(const QString& fatal)
 {
     QString reason;
     QString platform;
+    bool unknownPlatform = false;  // else the platform is there but reaches no display
     for (const HeldMessage& m : heldMessages()) {
         if (m.type == QtDebugMsg || m.type == QtInfoMsg)
             continue;
@@ -71,8 +72,10 @@ QString failureLine(const QString& fatal)
             const qsizetype close = m.text.lastIndexOf(after);
             if (open >= 0 && close > open && platform.isEmpty())
                 platform = m.text.mid(open + before.size(), close - open - before.size());
-            if (reason.isEmpty() && m.text.contains(QLatin1String("Could not find")))
+            if (reason.isEmpty() && m.text.contains(QLatin1String("Could not find"))) {
+                unknownPlatform = true;
                 reason = QStringLiteral("there is no window-system platform \"%1\"").arg(oneLine(platform));
+            }
         } else if (reason.isEmpty()) {
             reason = oneLine(m.text);  // e.g. "could not connect to display :999"
         }
@@ -81,10 +84,10 @@ QString failureLine(const QString& fatal)
         reason = oneLine(fatal.section(QLatin1Char('\n'), 0, 0));
 
     QString line = QStringLiteral("ondavix: cannot show the window: %1").arg(reason);
-    if (!platform.isEmpty() && !reason.contains(QLatin1Char('"')))
+    if (!platform.isEmpty() && !unknownPlatform)
         line += QStringLiteral(" (platform \"%1\")").arg(oneLine(platform));
     const QString available = oneLine(availablePlatforms(fatal));
-    if (reason.startsWith(QLatin1String("there is no")) && !available.isEmpty())
+    if (unknownPlatform && !available.isEmpty())
         line += QStringLiteral("; the platforms are: %1; check QT_QPA_PLATFORM or -platform").arg(available);
     else
         line += QStringLiteral("; check DISPLAY or -display");
