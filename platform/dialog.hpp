@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
 #include "platform/window_setup.hpp"
 
@@ -11,11 +12,13 @@ namespace platform {
 // A dialog built from a stored layout made for 96 pixels per inch, shown
 // modally with exec(): Escape, the close box and the system's close key
 // end it, and it is hidden, not destroyed; the window that was active
-// before is active again.
+// before is active again. Its window destroyed from outside (an X client
+// may destroy any window) ends it as the close box does.
 class Dialog : public QDialog {
     Q_OBJECT
 public:
     explicit Dialog(QWidget* parent = nullptr);
+    ~Dialog() override;
 
     void setBorderIcons(BorderIcons icons) { applyBorderIcons(this, icons); }
 
@@ -28,7 +31,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    class ForeignDestruction;
+
     QPointer<QWidget> activeBefore_;
+    std::unique_ptr<ForeignDestruction> foreignDestruction_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information dialog, shown modally by "?", and the logo's home-page link.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -12,6 +13,10 @@
 #include "ui/form2.hpp"
 #include "ui/homepage.hpp"
 #include "widget_test_main.hpp"
+
+#ifdef ONDAVIX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 #include "window_checks.hpp"
 
 namespace {
@@ -59,6 +64,7 @@ private slots:
     void questionMarkShowsItModallyAndClosingHidesIt();
     void reopensWhereAndAtTheSizeItWasLeft();
     void mainWindowTakesNoInputWhileItIsOpen();
+    void itsWindowDestroyedFromOutsideEndsIt();
     void openurlPutsHttpInFrontOnlyWhenAbsent_data();
     void openurlPutsHttpInFrontOnlyWhenAbsent();
     void logoOpensTheHomePage();
@@ -175,6 +181,50 @@ void DialogTest::mainWindowTakesNoInputWhileItIsOpen()
     // Once it is closed the same input reaches the main window again.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(Form1->comcalc));
     QCOMPARE(runs(), 1);
+}
+
+void DialogTest::itsWindowDestroyedFromOutsideEndsIt()
+{
+#ifndef ONDAVIX_HAVE_XCB
+    QSKIP("built without X11's event structures");
+#else
+    REQUIRE_WINDOW_ACTIVATION();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    // What the X server tells every client when another one destroys the
+    // dialog's window (xdotool windowclose, say).
+    const auto destroyFromOutside = [] {
+        xcb_destroy_notify_event_t event{};
+        event.response_type = XCB_DESTROY_NOTIFY;
+        event.event = event.window = static_cast<xcb_window_t>(Form2->internalWinId());
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    };
+    // Should the modal loop not end, the test ends it after a while and fails.
+    bool stuck = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, [&] {
+        stuck = Form2->isVisible();
+        Form2->close();
+    });
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = Form2->isVisible() && QTest::qWaitForWindowExposed(Form2);
+        destroyFromOutside();
+        rescue.start(3000);
+    });
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QVERIFY(opened);
+    QVERIFY2(!stuck, "the modal loop went on after the dialog's window was destroyed");
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // The main window takes input again, and the dialog opens again.
+    QSignalSpy calculer(Form1->comcalc, &QPushButton::clicked);
+    QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
+    QCOMPARE(calculer.count(), 1);
+    QVERIFY(withDialogOpen([] {}));
+#endif
 }
 
 void DialogTest::openurlPutsHttpInFrontOnlyWhenAbsent_data()
