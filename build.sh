@@ -17,6 +17,7 @@ run_packages=(
   qt6-tools-dev qt6-l10n-tools    # Qt Linguist: the translations are built with the program
   qt6-translations-l10n           # Qt's own texts in the interface's language
   fonts-liberation                  # the layouts' fonts, metric-compatible
+  libxcb1-dev                       # X11's event structures: a dialog's window destroyed from outside
 )
 test_packages=(
   "${run_packages[@]}"
@@ -49,25 +50,22 @@ clang_runtime() {
   echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 }
 
-jobs=$(nproc)
+# The workflow presets of CMakePresets.json build and test on every core.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 case "${1:-}" in
   run)
     install_missing "${run_packages[@]}"
-    cmake --preset program
-    cmake --build --preset program --parallel "$jobs"
+    cmake --workflow --preset program
     exec build/release/ondavix
     ;;
   test)
     install_missing "${test_packages[@]}"
     install_missing "$(clang_runtime)"
-    cmake --preset release
-    cmake --build --preset release --parallel "$jobs"
-    ctest --preset release --parallel "$jobs"
+    cmake --workflow --preset release
     # Again under the address and undefined-behaviour sanitizers, with the
     # fuzz targets, which only this clang build has.
-    cmake --preset sanitize
-    cmake --build --preset sanitize --parallel "$jobs"
-    ctest --preset sanitize --parallel "$jobs"
+    cmake --workflow --preset sanitize
     ;;
   *)
     echo "usage: $0 run|test" >&2
