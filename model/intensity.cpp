@@ -26,9 +26,9 @@ Phases phasesAt(float x, float a, float d, float lamb)
 }
 
 // Upper bound on how far the double evaluation below can lie from the
-// extended one: a few units of 2^-52 for the envelope and the sum, plus the
-// rounding of gamma to a double, which grows with |gamma|. Taken four
-// times larger than the worst case worked out term by term.
+// extended one: a few units of 2^-53 for the envelope and the sum, plus the
+// rounding of gamma to a double, which grows with |gamma|. At least sixteen
+// times the worst case; docs/double-shortcut.md derives it term by term.
 double doubleEvaluationBound(double gamma) { return (std::fabs(gamma) + 64.0) * 0x1p-50; }
 
 // The envelope times the interference term, all extended.
