@@ -192,7 +192,7 @@ int firstPaintProbe(int argc, char** argv)
     startUp(application);
     FirstPaint watcher(Form1);
     Form1->installEventFilter(&watcher);
-    return application.Run();
+    return application.run();
 }
 
 // The same for an empty window: the least a Qt program does to show one.

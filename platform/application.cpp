@@ -37,7 +37,7 @@ Application::~Application()
     instance_ = nullptr;
 }
 
-void Application::Initialize()
+void Application::initialize()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -48,7 +48,7 @@ void Application::Initialize()
 
 void Application::setTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
 
-void Application::adopt(QWidget* form, const Handler& onCreate, std::function<void()> forget)
+void Application::adopt(QWidget* form, std::function<void()> forget)
 {
     forms_.push_back({std::unique_ptr<QWidget>(form), std::move(forget)});
     const bool isMain = mainForm_ == nullptr;
@@ -56,10 +56,9 @@ void Application::adopt(QWidget* form, const Handler& onCreate, std::function<vo
         mainForm_ = form;
     // Closing the main window ends the program; closing another only hides it.
     form->setAttribute(Qt::WA_QuitOnClose, isMain);
-    dispatch(onCreate, form);
 }
 
-int Application::Run()
+int Application::run()
 {
     if (!mainForm_)
         return 0;

@@ -23,7 +23,7 @@ public:
     static Application* instance() { return instance_; }
 
     // Fonts the layouts name but a free desktop may lack get look-alikes.
-    void Initialize();
+    void initialize();
 
     // The program's name for the desktop: application name, window class,
     // error box caption. It never changes a window's own caption.
@@ -33,29 +33,28 @@ public:
     // and the reverse-DNS id that its desktop entry and icons share.
     void setIdentity(const QString& version, const QString& desktopId);
 
-    // Builds a form from its layout, stores it in `variable`, then runs its
-    // OnCreate handler. `variable` must outlive the application, as the
+    // Builds a form from its layout, stores it in `variable`, then announces
+    // it created (a handler bound to `created` runs through the dispatcher). `variable` must outlive the application, as the
     // program-wide Form1 and Form2 do. The first form created is the main window. Forms
     // live until the application is destroyed, which destroys them, last
     // created first, and clears their variables.
     template <class F>
-    void CreateForm(F*& variable)
+    void createForm(F*& variable)
     {
         variable = new F();
-        Handler onCreate;
+        adopt(variable, [&variable] { variable = nullptr; });
         if constexpr (std::is_base_of_v<Form, F>)
-            onCreate = variable->OnCreate;
-        adopt(variable, onCreate, [&variable] { variable = nullptr; });
+            emit variable->created();
     }
 
     // Shows the main window and handles events until it is closed.
-    int Run();
+    int run();
 
     // The application's own top-level window: the main form.
     QWidget* mainForm() const { return mainForm_; }
 
 private:
-    void adopt(QWidget* form, const Handler& onCreate, std::function<void()> forget);
+    void adopt(QWidget* form, std::function<void()> forget);
 
     struct OwnedForm {
         std::unique_ptr<QWidget> form;

@@ -13,7 +13,7 @@ namespace {
 const QString kBitmapFolder = QStringLiteral(":/bitmaps");
 }  // namespace
 
-void Bitmap::LoadFromResourceName(const QString& name)
+void Bitmap::loadFromResource(const QString& name)
 {
     for (QDirIterator it(kBitmapFolder, QDir::Files); it.hasNext();) {
         const QString path = it.next();

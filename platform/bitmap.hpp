@@ -11,7 +11,7 @@ class Bitmap {
 public:
     // Loads the bitmap resource of that name, case ignored; throws when the
     // program holds none by that name or it cannot be read.
-    void LoadFromResourceName(const QString& name);
+    void loadFromResource(const QString& name);
 
     const QImage& image() const { return image_; }
 

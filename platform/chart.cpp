@@ -29,13 +29,13 @@ constexpr double kLabelRoom = 1.5;
 
 LineSeries::LineSeries(Chart* chart) : QObject(chart), chart_(chart) {}
 
-void LineSeries::Clear()
+void LineSeries::clear()
 {
     points_.clear();
     scheduleRefresh();
 }
 
-void LineSeries::AddXY(double x, double y)
+void LineSeries::append(double x, double y)
 {
     if (points_.isEmpty() || x >= points_.constLast().x()) {
         points_.append({x, y});
@@ -88,7 +88,7 @@ void Chart::setTitleText(const QString& text)
     title_.text = text;
     invalidateBackground();
 }
-void Chart::setTitleColor(const QColor& colour)
+void Chart::setTitleColour(const QColor& colour)
 {
     title_.colour = colour;
     invalidateBackground();
@@ -103,7 +103,7 @@ void Chart::setFootText(const QString& text)
     foot_.text = text;
     invalidateBackground();
 }
-void Chart::setFootColor(const QColor& colour)
+void Chart::setFootColour(const QColor& colour)
 {
     foot_.colour = colour;
     invalidateBackground();
@@ -113,12 +113,12 @@ void Chart::setFootFont(const QFont& font)
     foot_.font = layoutFont(font);
     invalidateBackground();
 }
-void Chart::setPlotAreaColor(const QColor& colour)
+void Chart::setPlotAreaColour(const QColor& colour)
 {
     plotAreaColour_ = colour;
     invalidateBackground();
 }
-void Chart::setGridColor(const QColor& colour)
+void Chart::setGridColour(const QColor& colour)
 {
     gridColour_ = colour;
     invalidateBackground();
@@ -137,9 +137,9 @@ void Chart::setLeftMinimum(double v) { setAxisSetting(left_.minimum, v); }
 void Chart::setLeftMaximum(double v) { setAxisSetting(left_.maximum, v); }
 void Chart::setLeftIncrement(double v) { setAxisSetting(left_.increment, v); }
 
-QColor Chart::seriesColor() const { return toQColor(series_->seriesColour()); }
+QColor Chart::seriesColour() const { return toQColor(series_->seriesColour()); }
 
-void Chart::setSeriesColor(const QColor& colour)
+void Chart::setSeriesColour(const QColor& colour)
 {
     series_->setSeriesColour(fromQColor(colour));
     series_->refresh();

@@ -21,14 +21,14 @@ class Chart;
 class LineSeries : public QObject {
     Q_OBJECT
 public:
-    void Clear();
+    void clear();
     // A point whose x is not below the last one's goes at the end.
-    void AddXY(double x, double y);
+    void append(double x, double y);
     void setSeriesColour(model::ColourValue colour);
 
     model::ColourValue seriesColour() const;
     const QList<QPointF>& points() const { return points_; }
-    int Count() const { return static_cast<int>(points_.size()); }
+    int count() const { return static_cast<int>(points_.size()); }
 
     // Hands what was recorded to the chart now instead of after the handler.
     void refresh();
@@ -52,20 +52,20 @@ private:
 class Chart : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText)
-    Q_PROPERTY(QColor titleColor READ titleColor WRITE setTitleColor)
+    Q_PROPERTY(QColor titleColour READ titleColour WRITE setTitleColour)
     Q_PROPERTY(QFont titleFont READ titleFont WRITE setTitleFont)
     Q_PROPERTY(QString footText READ footText WRITE setFootText)
-    Q_PROPERTY(QColor footColor READ footColor WRITE setFootColor)
+    Q_PROPERTY(QColor footColour READ footColour WRITE setFootColour)
     Q_PROPERTY(QFont footFont READ footFont WRITE setFootFont)
-    Q_PROPERTY(QColor plotAreaColor READ plotAreaColor WRITE setPlotAreaColor)
-    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor)
+    Q_PROPERTY(QColor plotAreaColour READ plotAreaColour WRITE setPlotAreaColour)
+    Q_PROPERTY(QColor gridColour READ gridColour WRITE setGridColour)
     Q_PROPERTY(double bottomMinimum READ bottomMinimum WRITE setBottomMinimum)
     Q_PROPERTY(double bottomMaximum READ bottomMaximum WRITE setBottomMaximum)
     Q_PROPERTY(double bottomIncrement READ bottomIncrement WRITE setBottomIncrement)
     Q_PROPERTY(double leftMinimum READ leftMinimum WRITE setLeftMinimum)
     Q_PROPERTY(double leftMaximum READ leftMaximum WRITE setLeftMaximum)
     Q_PROPERTY(double leftIncrement READ leftIncrement WRITE setLeftIncrement)
-    Q_PROPERTY(QColor seriesColor READ seriesColor WRITE setSeriesColor)
+    Q_PROPERTY(QColor seriesColour READ seriesColour WRITE setSeriesColour)
 public:
     explicit Chart(QWidget* parent = nullptr);
     ~Chart() override;
@@ -74,20 +74,20 @@ public:
 
     QString titleText() const { return title_.text; }
     void setTitleText(const QString& text);
-    QColor titleColor() const { return title_.colour; }
-    void setTitleColor(const QColor& colour);
+    QColor titleColour() const { return title_.colour; }
+    void setTitleColour(const QColor& colour);
     QFont titleFont() const { return title_.font; }
     void setTitleFont(const QFont& font);
     QString footText() const { return foot_.text; }
     void setFootText(const QString& text);
-    QColor footColor() const { return foot_.colour; }
-    void setFootColor(const QColor& colour);
+    QColor footColour() const { return foot_.colour; }
+    void setFootColour(const QColor& colour);
     QFont footFont() const { return foot_.font; }
     void setFootFont(const QFont& font);
-    QColor plotAreaColor() const { return plotAreaColour_; }
-    void setPlotAreaColor(const QColor& colour);
-    QColor gridColor() const { return gridColour_; }
-    void setGridColor(const QColor& colour);
+    QColor plotAreaColour() const { return plotAreaColour_; }
+    void setPlotAreaColour(const QColor& colour);
+    QColor gridColour() const { return gridColour_; }
+    void setGridColour(const QColor& colour);
 
     double bottomMinimum() const { return bottom_.minimum; }
     void setBottomMinimum(double v);
@@ -102,8 +102,8 @@ public:
     double leftIncrement() const { return left_.increment; }
     void setLeftIncrement(double v);
 
-    QColor seriesColor() const;
-    void setSeriesColor(const QColor& colour);
+    QColor seriesColour() const;
+    void setSeriesColour(const QColor& colour);
 
     // The plotting area's columns, in the chart's own pixels: `left` shows
     // the horizontal axis's minimum and left + width its maximum. Set so

@@ -15,14 +15,15 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
 
-    // Run once the layout is built; createForm calls it through the dispatcher.
-    Handler OnCreate;
-
     BorderIcons borderIcons() const { return borderIcons_; }
     void setBorderIcons(BorderIcons icons);
 
     // Centred on the desktop, by its whole frame, when first shown.
     void centreWhenFirstShown() { new FirstPlacement(this); }
+
+signals:
+    // Once, when the application has built the form from its layout.
+    void created();
 
 protected:
     void finishLayout() { applyLayoutFonts(this); }

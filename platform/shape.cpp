@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/colour.hpp"
 #include "platform/device_pixels.hpp"
 
 namespace platform {
@@ -17,11 +16,7 @@ void Shape::setShape(Kind kind)
     update();
 }
 
-model::ColourValue Shape::brushColour() const { return fromQColor(brush_); }
-
-void Shape::setBrushColour(model::ColourValue colour) { setBrushQColor(toQColor(colour)); }
-
-void Shape::setBrushQColor(const QColor& colour)
+void Shape::setBrushColour(const QColor& colour)
 {
     brush_ = colour;
     update();
@@ -33,7 +28,7 @@ void Shape::setBrushClear(bool clear)
     update();
 }
 
-void Shape::setPenColor(const QColor& colour)
+void Shape::setPenColour(const QColor& colour)
 {
     pen_ = colour;
     update();

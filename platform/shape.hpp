@@ -5,8 +5,6 @@
 
 class QPainter;
 
-#include "model/colour.hpp"
-
 namespace platform {
 
 // A filled figure with a one-pixel outline: a rectangle over the whole
@@ -15,9 +13,9 @@ namespace platform {
 class Shape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Kind shape READ shape WRITE setShape)
-    Q_PROPERTY(QColor brushColor READ brushQColor WRITE setBrushQColor)
+    Q_PROPERTY(QColor brushColour READ brushColour WRITE setBrushColour)
     Q_PROPERTY(bool brushClear READ brushClear WRITE setBrushClear)
-    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+    Q_PROPERTY(QColor penColour READ penColour WRITE setPenColour)
     Q_PROPERTY(bool penDotted READ penDotted WRITE setPenDotted)
 public:
     enum Kind { Rectangle, Circle };
@@ -28,17 +26,12 @@ public:
     Kind shape() const { return kind_; }
     void setShape(Kind kind);
 
-    // The fill, as the program's colour values.
-    model::ColourValue brushColour() const;
-    void setBrushColour(model::ColourValue colour);
-
-    // The same fill for the stored layout.
-    QColor brushQColor() const { return brush_; }
-    void setBrushQColor(const QColor& colour);
+    QColor brushColour() const { return brush_; }
+    void setBrushColour(const QColor& colour);
     bool brushClear() const { return brushClear_; }
     void setBrushClear(bool clear);
-    QColor penColor() const { return pen_; }
-    void setPenColor(const QColor& colour);
+    QColor penColour() const { return pen_; }
+    void setPenColour(const QColor& colour);
     bool penDotted() const { return penDotted_; }
     void setPenDotted(bool dotted);
 

@@ -17,7 +17,7 @@ public:
     explicit TrackBar(QWidget* parent = nullptr);
 
     // The position the user has moved the thumb to, current during a notification.
-    int Position() const { return sliderPosition(); }
+    int position() const { return sliderPosition(); }
     void setPosition(int position) { setValue(position); }
 
     // Where the thumb is drawn, in the slider's own coordinates.

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "model/colour.hpp"
+#include "platform/colour.hpp"
 #include "model/pattern_scales.hpp"
 #include "model/sweep.hpp"
 #include "platform/bitmap.hpp"
@@ -60,8 +61,8 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     // The keys go to the first slider from the start.
     abarre->setFocus();
 
-    OnCreate = [this](QObject* s) { FormCreate(s); };
     using platform::connectHandler;
+    connectHandler(this, &platform::Form::created, [this](QObject* s) { FormCreate(s); });
     connectHandler(comcalc, &QPushButton::clicked, [this](QObject* s) { comcalcClick(s); });
     connectHandler(abarre, &platform::TrackBar::changed, [this](QObject* s) { abarreChange(s); });
     connectHandler(dbarre, &platform::TrackBar::changed, [this](QObject* s) { dbarreChange(s); });
@@ -78,7 +79,7 @@ void TForm1::FormCreate(QObject* Sender)
     setBorderIcons(borderIcons() & ~platform::biMaximize);
 
     platform::Bitmap logo;
-    logo.LoadFromResourceName(QStringLiteral("tavrel"));
+    logo.loadFromResource(QStringLiteral("tavrel"));
     Image1->canvas().draw(0, 0, logo.image());
 }
 
@@ -86,25 +87,25 @@ void TForm1::comcalcClick(QObject*)
 {
     CurveOnSeries curve(*Series1);
     StripOnImage strip(*pic);
-    model::sweep(fringeModel, {abarre->Position(), dbarre->Position(), lambbarre->Position()}, curve, strip);
+    model::sweep(fringeModel, {abarre->position(), dbarre->position(), lambbarre->position()}, curve, strip);
     Chart1->setAccessibleDescription(patternDescription(fringeModel));
 }
 
 void TForm1::abarreChange(QObject* Sender)
 {
-    Label1->setCaption(micrometres("a", abarre->Position()));
+    Label1->setCaption(micrometres("a", abarre->position()));
     comcalcClick(Sender);
-    setWidth(f1, abarre->Position());
-    setWidth(f2, abarre->Position());
+    setWidth(f1, abarre->position());
+    setWidth(f2, abarre->position());
     layConnector();
 }
 
 void TForm1::dbarreChange(QObject* Sender)
 {
-    Label2->setCaption(micrometres("d", dbarre->Position()));
+    Label2->setCaption(micrometres("d", dbarre->position()));
     comcalcClick(Sender);
-    setLeft(f1, leftSlitLeft(dbarre->Position()));
-    setLeft(f2, rightSlitLeft(dbarre->Position()));
+    setLeft(f1, leftSlitLeft(dbarre->position()));
+    setLeft(f2, rightSlitLeft(dbarre->position()));
     setLeft(Label3, f1->x());
     layConnector();
 }
@@ -123,11 +124,12 @@ void TForm1::BitBtn1Click(QObject*) { Form2->exec(); }
 // model, and its label.
 void TForm1::showWavelength()
 {
-    model::setWavelength(fringeModel, lambbarre->Position());
-    test->setBrushColour(fringeModel.lambcolor);
-    f1->setBrushColour(fringeModel.lambcolor);
-    f2->setBrushColour(fringeModel.lambcolor);
-    etiklamb->setCaption(nanometres(lambbarre->Position()));
+    model::setWavelength(fringeModel, lambbarre->position());
+    const QColor lambColour = platform::toQColor(fringeModel.lambcolor);
+    test->setBrushColour(lambColour);
+    f1->setBrushColour(lambColour);
+    f2->setBrushColour(lambColour);
+    etiklamb->setCaption(nanometres(lambbarre->position()));
 }
 
 // The dotted line from a point of the left slit to the same point of the right one.

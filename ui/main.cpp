@@ -12,5 +12,5 @@ int main(int argc, char** argv)
         return 1;
     platform::Application application(argc, argv);
     startUp(application);
-    return application.Run();
+    return application.run();
 }

@@ -7,10 +7,10 @@
 
 void startUp(platform::Application& application)
 {
-    application.Initialize();
+    application.initialize();
     installInterfaceLanguage();
     application.setTitle(QStringLiteral("Ondavix"));
     application.setIdentity(QStringLiteral(ONDAVIX_VERSION), QStringLiteral(ONDAVIX_APP_ID));
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
+    application.createForm(Form1);
+    application.createForm(Form2);
 }

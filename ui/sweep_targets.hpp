@@ -9,9 +9,9 @@
 class CurveOnSeries : public model::IntensityCurve {
 public:
     explicit CurveOnSeries(platform::LineSeries& series) : series_(series) {}
-    void empty() override { series_.Clear(); }
+    void empty() override { series_.clear(); }
     void setColour(model::ColourValue colour) override { series_.setSeriesColour(colour); }
-    void append(double x, double y) override { series_.AddXY(x, y); }
+    void append(double x, double y) override { series_.append(x, y); }
 
 private:
     platform::LineSeries& series_;

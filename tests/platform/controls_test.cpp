@@ -136,14 +136,14 @@ void ControlsTest::seriesKeepsPointsSortedByX()
 {
     platform::Chart chart;
     platform::LineSeries* series = chart.series();
-    series->AddXY(1, 0.1);
-    series->AddXY(3, 0.3);
-    series->AddXY(2, 0.2);
-    series->AddXY(3, 0.35);
-    series->AddXY(-1, 0.0);
+    series->append(1, 0.1);
+    series->append(3, 0.3);
+    series->append(2, 0.2);
+    series->append(3, 0.35);
+    series->append(-1, 0.0);
     QCOMPARE(series->points(), QList<QPointF>({{-1, 0.0}, {1, 0.1}, {2, 0.2}, {3, 0.3}, {3, 0.35}}));
-    series->Clear();
-    QCOMPARE(series->Count(), 0);
+    series->clear();
+    QCOMPARE(series->count(), 0);
 }
 
 void ControlsTest::seriesReachesTheChartOnceTheHandlerReturns()
@@ -154,16 +154,16 @@ void ControlsTest::seriesReachesTheChartOnceTheHandlerReturns()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QCoreApplication::processEvents();
     PaintCounter paints(chart);
-    chart.series()->Clear();
+    chart.series()->clear();
     chart.series()->setSeriesColour(model::rgb(255, 88, 0));
     for (int i = 0; i < 1000; ++i)
-        chart.series()->AddXY(-100 + i * 0.2, i / 1000.0);
+        chart.series()->append(-100 + i * 0.2, i / 1000.0);
     QCOMPARE(paints.count, 0);  // nothing yet: the handler is still running
     // The queued refresh, then the repaint it asks for.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);  // one repaint for the whole sweep
-    QCOMPARE(chart.seriesColor(), QColor(255, 88, 0));
+    QCOMPARE(chart.seriesColour(), QColor(255, 88, 0));
     QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);
 }
@@ -185,9 +185,9 @@ void ControlsTest::coloursCrossInTheProgramsEncoding()
     QCOMPARE(platform::toQColor(0x000058FF), QColor(255, 88, 0));
     QCOMPARE(platform::fromQColor(QColor(0, 0, 128)), model::rgb(0, 0, 128));
     platform::Shape swatch;
-    swatch.setBrushColour(model::rgb(131, 255, 131));
-    QCOMPARE(swatch.brushQColor(), QColor(131, 255, 131));
-    QCOMPARE(swatch.brushColour(), model::rgb(131, 255, 131));
+    swatch.setBrushColour(platform::toQColor(model::rgb(131, 255, 131)));
+    QCOMPARE(swatch.brushColour(), QColor(131, 255, 131));
+    QCOMPARE(platform::fromQColor(swatch.brushColour()), model::rgb(131, 255, 131));
 }
 
 void ControlsTest::firstPlacementCentresTheWholeFrame_data()
@@ -257,7 +257,7 @@ void ControlsTest::curveJoinsTheFirstPointBeyondEachEndAndNoMore()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.series()->setSeriesColour(model::rgb(255, 255, 0));
     for (double x = -115; x <= 115; x += 10)
-        chart.series()->AddXY(x, 0.5);
+        chart.series()->append(x, 0.5);
     chart.series()->refresh();
     const QImage grab = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect plot = chart.plotArea();

@@ -93,7 +93,7 @@ void AccessibilityTest::slidersReadTheirValueWithItsUnit()
     QFETCH(QString, before);
     QFETCH(QString, after);
     TForm1 form;
-    platform::dispatch(form.OnCreate, &form);
+    emit form.created();
     auto* bar = form.findChild<platform::TrackBar*>(slider);
     QAccessibleInterface* a = describe(bar);
     QCOMPARE(a->text(QAccessible::Value), before);
@@ -107,7 +107,7 @@ void AccessibilityTest::slidersReadTheirValueWithItsUnit()
 void AccessibilityTest::chartDescribesThePattern()
 {
     TForm1 form;
-    platform::dispatch(form.OnCreate, &form);
+    emit form.created();
     QAccessibleInterface* a = describe(form.Chart1);
     // 12 um, 50 um, 633 nm: fringes 12.66 mm apart, first zeros at 52.75 mm.
     QCOMPARE(a->text(QAccessible::Description),

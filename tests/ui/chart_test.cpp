@@ -24,7 +24,7 @@ using testing_support::PaintCounter;
 struct Window {
     explicit Window(int width = 12, int separation = 50, int wavelength = 233)
     {
-        platform::dispatch(form.OnCreate, &form);
+        emit form.created();
         form.abarre->setPosition(width);
         form.dbarre->setPosition(separation);
         form.lambbarre->setPosition(wavelength);
@@ -83,11 +83,11 @@ void ChartTest::titleAndFootInTheirPlacesFontsAndColours()
     Window w;
     platform::Chart& chart = *w.form.Chart1;
     QCOMPARE(chart.titleText(), QStringLiteral("Franges d'interférences"));
-    QCOMPARE(chart.titleColor(), QColor(255, 0, 0));
+    QCOMPARE(chart.titleColour(), QColor(255, 0, 0));
     QCOMPARE(chart.titleFont().pixelSize(), 11);
     QVERIFY(!chart.titleFont().bold() && !chart.titleFont().italic());
     QCOMPARE(chart.footText(), QStringLiteral("Position (mm)"));
-    QCOMPARE(chart.footColor(), QColor(0, 0, 0));
+    QCOMPARE(chart.footColour(), QColor(0, 0, 0));
     QCOMPARE(chart.footFont().pixelSize(), 11);
     QVERIFY(chart.footFont().italic());
 

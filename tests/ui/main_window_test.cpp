@@ -63,20 +63,20 @@ void MainWindowTest::startUpShowsTheStoredSettings()
     QCOMPARE(fringeModel.lambcolor, colour633);
     QCOMPARE(fringeModel.lamb, model::wavelengthMetres(233));
     for (platform::Shape* shape : {Form1->test, Form1->f1, Form1->f2})
-        QCOMPARE(shape->brushColour(), colour633);
+        QCOMPARE(platform::fromQColor(shape->brushColour()), colour633);
 }
 
 void MainWindowTest::curveHoldsTheStoredSweep()
 {
     const auto expected = testing_support::runSweep(12, 50, 233);
     QCOMPARE(Form1->Series1->seriesColour(), model::colorlamb(233, 1.0f));
-    QCOMPARE(Form1->Series1->Count(), 1000);
+    QCOMPARE(Form1->Series1->count(), 1000);
     for (int i = 0; i < 1000; ++i) {
         QCOMPARE(Form1->Series1->points()[i].x(), expected.curve.points[i].x);
         QCOMPARE(Form1->Series1->points()[i].y(), expected.curve.points[i].y);
     }
     QCOMPARE(fringeModel.xmax, expected.state.xmax);
-    QCOMPARE(Form1->Chart1->seriesColor(), platform::toQColor(model::colorlamb(233, 1.0f)));
+    QCOMPARE(Form1->Chart1->seriesColour(), platform::toQColor(model::colorlamb(233, 1.0f)));
     QCOMPARE(Form1->Chart1->bottomRange(), QPointF(-100, 100));
     QCOMPARE(Form1->Chart1->leftRange(), QPointF(0, 1));
 }
@@ -93,17 +93,17 @@ void MainWindowTest::everyStripColumnShowsTheModelsLastStroke()
 
 void MainWindowTest::noSliderHandlerRunsWhileTheWindowIsBuilt()
 {
-    // Built as CreateForm builds it; a handler run by the layout would
+    // Built as createForm builds it; a handler run by the layout would
     // already have swept onto the strip.
     TForm1 form;
     QVERIFY(!form.pic->hasPicture());
     QSignalSpy a(form.abarre, &platform::TrackBar::changed), d(form.dbarre, &platform::TrackBar::changed),
         lamb(form.lambbarre, &platform::TrackBar::changed);
-    platform::dispatch(form.OnCreate, &form);
+    emit form.created();
     QCoreApplication::processEvents();
     QCOMPARE(a.count() + d.count() + lamb.count(), 0);
     QVERIFY(form.pic->hasPicture());
-    QCOMPARE(form.Series1->Count(), 1000);
+    QCOMPARE(form.Series1->count(), 1000);
     QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
 }
 
@@ -139,7 +139,7 @@ void MainWindowTest::windowCannotBeMaximisedAndKeepsItsLayoutWhenResized()
 void MainWindowTest::logoShowsItsLeftFortyFiveColumns()
 {
     platform::Bitmap logo;
-    logo.LoadFromResourceName(QStringLiteral("TAVREL"));  // case does not matter
+    logo.loadFromResource(QStringLiteral("TAVREL"));  // case does not matter
     QCOMPARE(logo.image().size(), QSize(46, 45));
     QCOMPARE(logo.image().depth() >= 24, true);
     const QImage& shown = Form1->Image1->canvas().bitmap();
@@ -147,7 +147,7 @@ void MainWindowTest::logoShowsItsLeftFortyFiveColumns()
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 45; ++x)
             QCOMPARE(QColor(shown.pixel(x, y)).rgb(), QColor(logo.image().pixel(x, y)).rgb());
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, logo.LoadFromResourceName(QStringLiteral("absent")));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, logo.loadFromResource(QStringLiteral("absent")));
 }
 
 void MainWindowTest::chartZoomsIntoADraggedRectangleAndRightClickRestores()
@@ -211,11 +211,11 @@ class FailingForm : public platform::Form {
 public:
     FailingForm()
     {
-        OnCreate = [this](QObject*) {
+        platform::connectHandler(this, &platform::Form::created, [this](QObject*) {
             steps << QStringLiteral("first");
             throw std::runtime_error("échec au démarrage");
             steps << QStringLiteral("second");
-        };
+        });
     }
     QStringList steps;
 };
@@ -228,7 +228,7 @@ void MainWindowTest::exceptionInFormCreateSkipsItsLaterSteps()
     // The application clears the variable when it ends: one that lives as
     // long as the program, like Form1.
     static FailingForm* form = nullptr;
-    platform::Application::instance()->CreateForm(form);
+    platform::Application::instance()->createForm(form);
     platform::setErrorReporter(previous);
     // The form exists, its handler stopped at the failing step, and the
     // main window is still the first one created.
@@ -256,7 +256,7 @@ void MainWindowTest::exceptionFromEveryHandlerEndsOnlyThatHandler()
     QFETCH(QString, control);
     QFETCH(int, reports);
     TForm1 form;
-    platform::dispatch(form.OnCreate, &form);
+    emit form.created();
     QStringList reported;
     const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
 
@@ -302,17 +302,17 @@ void MainWindowTest::missingLogoEndsFormCreateAtItsLastStep()
     const auto previous = platform::setErrorReporter([&](const QString& m) { reported << m; });
     Q_CLEANUP_RESOURCE(artwork);
     TForm1 form;
-    platform::dispatch(form.OnCreate, &form);
+    emit form.created();
     Q_INIT_RESOURCE(artwork);
     platform::setErrorReporter(previous);
     QCOMPARE(reported, QStringList{QStringLiteral("Ressource bitmap introuvable : tavrel")});
-    QCOMPARE(form.Series1->Count(), 1000);
+    QCOMPARE(form.Series1->count(), 1000);
     QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!form.Image1->hasPicture());
     // Back with its resources, the next window finds its logo again.
     TForm1 again;
-    platform::dispatch(again.OnCreate, &again);
+    emit again.created();
     QVERIFY(again.Image1->hasPicture());
 }
 

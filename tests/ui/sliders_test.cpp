@@ -27,11 +27,11 @@ public:
         // recorded, with the position it had, once the handler has run.
         for (platform::TrackBar* slider : {form->abarre, form->dbarre, form->lambbarre}) {
             QObject::connect(slider, &platform::TrackBar::changed, slider, [this, slider] {
-                positionsSeen[slider].push_back(slider->Position());
+                positionsSeen[slider].push_back(slider->position());
                 replaySweep();
             });
         }
-        platform::dispatch(form->OnCreate, form.get());
+        emit form->created();
         replaySweep();
         form->move(0, 0);
         window_checks::grabWindow(*form);
@@ -46,7 +46,7 @@ public:
     // Labels, model values, curve and every strip column as the model says.
     QString checkAgainstModel()
     {
-        const int a = form->abarre->Position(), d = form->dbarre->Position(), p = form->lambbarre->Position();
+        const int a = form->abarre->position(), d = form->dbarre->position(), p = form->lambbarre->position();
         if (form->Label1->text() != QStringLiteral("a: %1 micromètres").arg(a))
             return QStringLiteral("Label1 shows ") + form->Label1->text();
         if (form->Label2->text() != QStringLiteral("d: %1 micromètres").arg(d))
@@ -58,8 +58,8 @@ public:
             fringeModel.lamb != expected.state.lamb || fringeModel.xmax != expected.state.xmax ||
             fringeModel.lambcolor != expected.state.lambcolor)
             return QStringLiteral("model values differ from the sliders'");
-        if (form->Series1->Count() != static_cast<int>(expected.curve.points.size()))
-            return QStringLiteral("curve holds %1 points").arg(form->Series1->Count());
+        if (form->Series1->count() != static_cast<int>(expected.curve.points.size()))
+            return QStringLiteral("curve holds %1 points").arg(form->Series1->count());
         for (std::size_t i = 0; i < expected.curve.points.size(); ++i)
             if (form->Series1->points()[i] != QPointF(expected.curve.points[i].x, expected.curve.points[i].y))
                 return QStringLiteral("curve point %1 differs").arg(i);
@@ -76,7 +76,7 @@ private:
     {
         model::State state = fringeModel;
         testing_support::CurveRecorder curve;
-        model::sweep(state, {form->abarre->Position(), form->dbarre->Position(), form->lambbarre->Position()},
+        model::sweep(state, {form->abarre->position(), form->dbarre->position(), form->lambbarre->position()},
                      curve, shadow);
     }
 
@@ -143,7 +143,7 @@ void SlidersTest::keyPressAndItsEndEachNotify()
     QCOMPARE(w.positionsSeen[bar].back(), expected);  // the new position, during the notification
     QTest::keyRelease(bar, Qt::Key(key));
     QCOMPARE(w.runs(bar), 2);
-    QCOMPARE(bar->Position(), expected);
+    QCOMPARE(bar->position(), expected);
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -183,8 +183,8 @@ void SlidersTest::dragNotifiesEachStepAndItsEnd()
     const std::vector<int>& seen = w.positionsSeen[bar];
     for (int i = 1; i < duringDrag; ++i)
         QVERIFY(seen[i] > seen[i - 1]);
-    QCOMPARE(seen.back(), bar->Position());
-    QVERIFY(bar->Position() > 12);
+    QCOMPARE(seen.back(), bar->position());
+    QVERIFY(bar->position() > 12);
     QVERIFY(duringDrag <= steps);
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -211,7 +211,7 @@ void SlidersTest::clickOnTheTrackMovesByAPage()
     const QPoint besideThumb(bar->thumbRect().right() + 30, bar->height() / 2);
     QTest::mouseClick(bar, Qt::LeftButton, {}, besideThumb);
     QCOMPARE(w.runs(bar), 1);
-    QCOMPARE(bar->Position(), 14);
+    QCOMPARE(bar->position(), 14);
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -263,8 +263,8 @@ void SlidersTest::slitDiagram()
     const QPoint label4 = f.Label4->pos();
     landOn(f.dbarre, separation);
     landOn(f.abarre, width);
-    QCOMPARE(f.dbarre->Position(), separation);
-    QCOMPARE(f.abarre->Position(), width);
+    QCOMPARE(f.dbarre->position(), separation);
+    QCOMPARE(f.abarre->position(), width);
 
     QCOMPARE(f.f1->geometry(), QRect(leftSlit, 13, width, 48));
     QCOMPARE(f.f2->geometry(), QRect(rightSlit, 13, width, 48));
@@ -302,7 +302,7 @@ void SlidersTest::wavelengthRecoloursAndMovesNothing()
     const model::ColourValue green = model::colorlamb(125, 1.0f);
     QCOMPARE(green, model::rgb(131, 255, 131));
     for (platform::Shape* shape : {f.test, f.f1, f.f2})
-        QCOMPARE(shape->brushColour(), green);
+        QCOMPARE(platform::fromQColor(shape->brushColour()), green);
     QList<QRect> after;
     for (QWidget* child : f.Panel1->findChildren<QWidget*>())
         if (child != f.etiklamb)
@@ -325,7 +325,7 @@ void SlidersTest::separationLeavesSamplePositionsAlone()
     const float xmax = fringeModel.xmax;
     QTest::keyClick(f.dbarre, Qt::Key_Home);
     QCOMPARE(fringeModel.xmax, xmax);
-    QCOMPARE(f.Series1->Count(), before.size());
+    QCOMPARE(f.Series1->count(), before.size());
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(f.Series1->points()[i].x(), before[i].x());
     // Without separation the curve is the envelope of a single slit.
@@ -413,9 +413,9 @@ void SlidersTest::tenThousandNotificationsBuildNothingNew()
     }
     QCOMPARE(w.runs(f.abarre) + w.runs(f.dbarre) + w.runs(f.lambbarre), 10000);
     QCOMPARE(f.findChildren<QObject*>().size(), objects);
-    QCOMPARE(f.Series1->Count(),
-             static_cast<int>(testing_support::runSweep(f.abarre->Position(), f.dbarre->Position(),
-                                                        f.lambbarre->Position())
+    QCOMPARE(f.Series1->count(),
+             static_cast<int>(testing_support::runSweep(f.abarre->position(), f.dbarre->position(),
+                                                        f.lambbarre->position())
                                   .curve.points.size()));
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
