@@ -88,6 +88,8 @@ void TForm1::comcalcClick(QObject*)
     CurveOnSeries curve(*Series1);
     StripOnImage strip(*pic);
     model::sweep(fringeModel, {abarre->position(), dbarre->position(), lambbarre->position()}, curve, strip);
+    // The strip shows this sweep only, also where its strokes leave a column open.
+    model::fillUnstrokedColumns(curvePoints(*Series1), lambbarre->position(), strip);
     Chart1->setAccessibleDescription(patternDescription(fringeModel));
 }
 

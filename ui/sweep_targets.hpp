@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
+#include "model/strip_fill.hpp"
 #include "model/sweep.hpp"
 #include "platform/chart.hpp"
 #include "platform/image.hpp"
@@ -30,3 +33,13 @@ public:
 private:
     platform::Image& image_;
 };
+
+// The curve points a sweep left on the series, as the model reads them.
+inline std::vector<model::CurvePoint> curvePoints(const platform::LineSeries& series)
+{
+    std::vector<model::CurvePoint> points;
+    points.reserve(series.points().size());
+    for (const QPointF& p : series.points())
+        points.push_back({p.x(), p.y()});
+    return points;
+}

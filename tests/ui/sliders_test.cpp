@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/intensity.hpp"
+#include "model/strip_fill.hpp"
 #include "model/sweep.hpp"
 #include "platform/colour.hpp"
 #include "support/recorders.hpp"
@@ -78,6 +79,10 @@ private:
         testing_support::CurveRecorder curve;
         model::sweep(state, {form->abarre->position(), form->dbarre->position(), form->lambbarre->position()},
                      curve, shadow);
+        std::vector<model::CurvePoint> points;
+        for (const auto& p : curve.points)
+            points.push_back({p.x, p.y});
+        model::fillUnstrokedColumns(points, form->lambbarre->position(), shadow);
     }
 
     testing_support::StripRecorder shadow;
@@ -115,6 +120,7 @@ private slots:
     void fastDragEndsAsOneNotificationWould();
     void tenThousandNotificationsBuildNothingNew();
     void screenShowsExactlyTheNewPatternAfterADrag();
+    void stripShowsOnlyTheCurrentPattern();
 };
 
 void SlidersTest::keyPressAndItsEndEachNotify_data()
@@ -356,6 +362,8 @@ void SlidersTest::sliderDefaults()
     QCOMPARE(f.abarre->tickPosition(), QSlider::TicksBothSides);
     QCOMPARE(f.lambbarre->tickPosition(), QSlider::TicksAbove);
     // The ends of the ranges, with the fixed texts around the numbers.
+    f.lambbarre->setPosition(0);
+    emit f.lambbarre->changed();
     QTest::keyClick(f.abarre, Qt::Key_End);
     QTest::keyClick(f.dbarre, Qt::Key_End);
     QTest::keyClick(f.lambbarre, Qt::Key_Home);
@@ -442,6 +450,38 @@ void SlidersTest::screenShowsExactlyTheNewPatternAfterADrag()
         QSKIP("this platform cannot read back what the window shows");
     const QRect chart(f.Chart1->mapTo(&f, QPoint(0, 0)), f.Chart1->size());
     QCOMPARE(shown.copy(chart), fresh.copy(chart));
+}
+
+void SlidersTest::stripShowsOnlyTheCurrentPattern()
+{
+    // The widest range first, then End on the width slider: 100 um at
+    // 400 nm paints strokes on columns 261 to 333 only, and nothing of the
+    // wide pattern may stay on either side.
+    TForm1 f;
+    f.abarre->setPosition(10);
+    f.dbarre->setPosition(0);
+    f.lambbarre->setPosition(350);
+    emit f.created();
+    QImage grab = window_checks::grabWindow(f);
+    // A new start at 10 um and 750 nm: no column keeps the strip's first white.
+    for (int column = 0; column < f.pic->width(); ++column)
+        QVERIFY2(window_checks::stripColumnOnGrab(f, grab, column) != 0x00FFFFFF,
+                 qPrintable(QStringLiteral("column %1 is white").arg(column)));
+
+    f.lambbarre->setPosition(0);
+    emit f.lambbarre->changed();
+    QTest::keyClick(f.abarre, Qt::Key_End);
+    QCOMPARE(f.abarre->position(), 100);
+    grab = window_checks::grabWindow(f);
+    for (int column = 0; column < f.pic->width(); ++column) {
+        const model::ColourValue shown = window_checks::stripColumnOnGrab(f, grab, column);
+        if (column < 261 || column > 333)
+            QVERIFY2(shown == 0, qPrintable(QStringLiteral("column %1 beyond the pattern shows %2")
+                                                .arg(column)
+                                                .arg(shown, 6, 16, QLatin1Char('0'))));
+    }
+    const QString mismatch = window_checks::compareStrip(f, grab, window_checks::expectedStrip(100, 0, 0));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(SlidersTest)

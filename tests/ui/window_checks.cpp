@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/colour.hpp"
+#include "model/strip_fill.hpp"
 #include "support/recorders.hpp"
 #include "ui/form1.hpp"
 
@@ -11,7 +12,12 @@ namespace window_checks {
 
 std::map<int, model::ColourValue> expectedStrip(int width, int separation, int wavelengthPosition)
 {
-    return testing_support::runSweep(width, separation, wavelengthPosition).strip.painted;
+    auto result = testing_support::runSweep(width, separation, wavelengthPosition);
+    std::vector<model::CurvePoint> points;
+    for (const auto& p : result.curve.points)
+        points.push_back({p.x, p.y});
+    model::fillUnstrokedColumns(points, wavelengthPosition, result.strip);
+    return result.strip.painted;
 }
 
 QImage grabWindow(TForm1& form)

@@ -29,8 +29,9 @@ struct RecordingOpener {
     platform::UrlOpener previous;
 };
 
-// The strip as the model says it should look after the sweeps so far:
-// each column's last stroke, white where none has fallen yet.
+// The strip as the model says it should look after a sweep of this
+// setting: each column's last stroke, and the sweep's fill where no stroke
+// fell.
 std::map<int, model::ColourValue> expectedStrip(int width, int separation, int wavelengthPosition);
 
 // Shows the window, lets pending repaints happen, and grabs it.
