@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace model {
 
@@ -13,5 +14,12 @@ std::optional<double> fringeSpacing(float lamb, float d);
 // the half-width of the central maximum, lambda D / a: the envelope's first
 // zeros lie that far either side of the centre.
 double centralHalfWidth(float lamb, float a);
+
+// Where theory puts the pattern's landmarks within |x| <= reach (metres,
+// ascending): the zeros of the single-slit envelope, x = k lambda D / a for
+// k != 0, and the bright fringes of the two-slit term, x = k lambda D / d
+// for every k (none when d = 0).
+std::vector<double> envelopeZeros(float lamb, float a, double reach);
+std::vector<double> brightFringes(float lamb, float d, double reach);
 
 }  // namespace model

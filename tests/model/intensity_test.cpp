@@ -144,3 +144,44 @@ INSTANTIATE_TEST_SUITE_P(Settings, PatternScales,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The theory marks lie where the intensity says: zero at every envelope
+// zero, a bright fringe (the envelope's value there) at every k i.
+TEST(TheoryMarks, EnvelopeZerosAndBrightFringesWithinTheAxes)
+{
+    const float a = model::slitMetres(12), d = model::slitMetres(50);
+    const float lamb = model::wavelengthMetres(233);
+    const auto zeros = model::envelopeZeros(lamb, a, 0.1);
+    // 52.75 mm apart: the first zero on each side only, the centre is no zero.
+    ASSERT_EQ(zeros.size(), 2u);
+    EXPECT_NEAR(zeros[0], -0.05275, 1e-8);
+    EXPECT_NEAR(zeros[1], 0.05275, 1e-8);
+    for (double x : zeros)
+        EXPECT_LT(model::calc(static_cast<float>(x), a, d, lamb), 1e-6);
+
+    const auto fringes = model::brightFringes(lamb, d, 0.1);
+    ASSERT_EQ(fringes.size(), 15u);  // k = -7 .. 7, 12.66 mm apart
+    EXPECT_EQ(fringes[7], 0.0);
+    for (std::size_t k = 1; k < fringes.size(); ++k)
+        EXPECT_NEAR(fringes[k] - fringes[k - 1], 0.01266, 1e-8);
+    for (double x : fringes) {
+        const float envelope = model::calc(static_cast<float>(x), a, 0.0f, lamb);
+        EXPECT_NEAR(model::calc(static_cast<float>(x), a, d, lamb), envelope, 1e-5) << x;
+    }
+}
+
+TEST(TheoryMarks, NoFringesWithOneSlitAndNoneBeyondTheReach)
+{
+    const float lamb = model::wavelengthMetres(233);
+    EXPECT_TRUE(model::brightFringes(lamb, 0.0f, 0.1).empty());
+    // 100 um at 400 nm: zeros every 4 mm (as floats, a hair more), so the
+    // 25th lies just past 100 mm: 24 on each side.
+    const auto zeros = model::envelopeZeros(model::wavelengthMetres(0), model::slitMetres(100), 0.1);
+    EXPECT_EQ(zeros.size(), 48u);
+    EXPECT_GT(25 * model::centralHalfWidth(model::wavelengthMetres(0), model::slitMetres(100)), 0.1);
+    EXPECT_TRUE(model::envelopeZeros(lamb, model::slitMetres(10), 0.01).empty());
+}
+
+}  // namespace
