@@ -14,6 +14,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 run_packages=(
   g++ make cmake
   qt6-base-dev
+  qt6-svg-dev                     # the chart saved as SVG
   qt6-tools-dev qt6-l10n-tools    # Qt Linguist: the translations are built with the program
   qt6-translations-l10n           # Qt's own texts in the interface's language
   fonts-liberation                  # the layouts' fonts, metric-compatible

@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>ChartTools</name>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="43"/>
+        <source>Réinitialiser le zoom</source>
+        <translation>Reset zoom</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="45"/>
+        <source>Repères théoriques</source>
+        <translation>Theory marks</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="47"/>
+        <source>Figer la courbe</source>
+        <translation>Freeze curve</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="48"/>
+        <source>Effacer les courbes figées</source>
+        <translation>Clear frozen curves</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="50"/>
+        <source>Copier l&apos;image</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="51"/>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="52"/>
+        <source>Exporter les données (CSV)…</source>
+        <translation>Export data (CSV)…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="54"/>
+        <source>Exporter les données (CSV, tableur français)…</source>
+        <translation>Export data (CSV, French spreadsheet)…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="107"/>
+        <source>a = %1 µm, d = %2 µm, %3 nm</source>
+        <translation>a = %1 µm, d = %2 µm, %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="131"/>
+        <source>x = %1 mm · I = %2</source>
+        <translation>x = %1 mm · I = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="132"/>
+        <source>x = %1 mm</source>
+        <translation>x = %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="145"/>
+        <source>Courbe figée (%1) · I = %2</source>
+        <translation>Frozen curve (%1) · I = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="148"/>
+        <source>Interfrange i = λD/d = %1 mm</source>
+        <translation>Fringe spacing i = λD/d = %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="150"/>
+        <source>Interfrange : aucune (une seule fente, d = 0)</source>
+        <translation>Fringe spacing: none (one slit, d = 0)</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="151"/>
+        <source>Demi-largeur du maximum central λD/a = %1 mm</source>
+        <translation>Half-width of the central maximum λD/a = %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="208"/>
+        <source>%1 : format inconnu ; choisissez un nom en .png, .svg ou .pdf</source>
+        <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="232"/>
+        <location filename="../ui/chart_tools.cpp" line="237"/>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="233"/>
+        <source>Images (*.png *.svg *.pdf)</source>
+        <translation>Pictures (*.png *.svg *.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="242"/>
+        <location filename="../ui/chart_tools.cpp" line="247"/>
+        <source>Exporter les données</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="243"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../resources/form1.ui" line="9"/>
@@ -30,97 +135,97 @@
         <translation>Position (mm)</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="78"/>
+        <location filename="../resources/form1.ui" line="83"/>
         <source>a: 12 micromètres</source>
         <translation>a: 12 micrometres</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="86"/>
+        <location filename="../resources/form1.ui" line="91"/>
         <source>d: 50 micromètres</source>
         <translation>d: 50 micrometres</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="110"/>
+        <location filename="../resources/form1.ui" line="115"/>
         <source>Page d&apos;accueil d&apos;Ondavix</source>
         <translation>Ondavix home page</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="113"/>
+        <location filename="../resources/form1.ui" line="118"/>
         <source>Ouvre la page d&apos;accueil dans le navigateur</source>
         <translation>Opens the home page in the web browser</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="124"/>
+        <location filename="../resources/form1.ui" line="129"/>
         <source>Couleur de la longueur d&apos;onde</source>
         <translation>Colour of the wavelength</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="132"/>
+        <location filename="../resources/form1.ui" line="137"/>
         <source>Lambda</source>
         <translation>Lambda</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="140"/>
+        <location filename="../resources/form1.ui" line="145"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="155"/>
+        <location filename="../resources/form1.ui" line="160"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="174"/>
+        <location filename="../resources/form1.ui" line="179"/>
         <source>Largeur des fentes (a)</source>
         <translation>Slit width (a)</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="187"/>
+        <location filename="../resources/form1.ui" line="192"/>
         <source>Distance entre les fentes (d)</source>
         <translation>Distance between the slits (d)</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="203"/>
+        <location filename="../resources/form1.ui" line="208"/>
         <source>Calculer</source>
         <translation>Compute</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="208"/>
+        <location filename="../resources/form1.ui" line="213"/>
         <source>Longueur d&apos;onde</source>
         <translation>Wavelength</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="233"/>
+        <location filename="../resources/form1.ui" line="238"/>
         <source>?</source>
         <translation>?</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="236"/>
+        <location filename="../resources/form1.ui" line="241"/>
         <source>Informations</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../resources/form1.ui" line="239"/>
+        <location filename="../resources/form1.ui" line="244"/>
         <source>Ouvre une note sur les limites de la simulation</source>
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="20"/>
+        <location filename="../ui/form1.cpp" line="21"/>
         <source>%1 micromètres</source>
         <translation>%1 micrometres</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="25"/>
+        <location filename="../ui/form1.cpp" line="28"/>
         <source>%1 nm</source>
         <translation>%1 nm</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="35"/>
+        <location filename="../ui/form1.cpp" line="39"/>
         <source>Interfrange %1 mm, demi-largeur du maximum central %2 mm</source>
         <translation>Fringe spacing %1 mm, half-width of the central maximum %2 mm</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="37"/>
+        <location filename="../ui/form1.cpp" line="41"/>
         <source>Une seule fente : pas de franges d&apos;interférences, demi-largeur du maximum central %1 mm</source>
         <translation>A single slit: no interference fringes, half-width of the central maximum %1 mm</translation>
     </message>
@@ -133,7 +238,7 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../resources/form2.ui" line="19"/>
+        <location filename="../resources/form2.ui" line="25"/>
         <source>- Les calculs sont effectués sur la base d&apos;un 
 écran situé à 1 m des fentes.
 
@@ -153,22 +258,19 @@ wavelength: they do not.</translation>
 <context>
     <name>platform::Bitmap</name>
     <message>
-        <location filename="../platform/bitmap.cpp" line="25"/>
         <source>Ressource bitmap illisible : %1</source>
-        <translation>Unreadable bitmap resource: %1</translation>
+        <translation type="vanished">Unreadable bitmap resource: %1</translation>
     </message>
     <message>
-        <location filename="../platform/bitmap.cpp" line="30"/>
         <source>Ressource bitmap introuvable : %1</source>
-        <translation>Bitmap resource not found: %1</translation>
+        <translation type="vanished">Bitmap resource not found: %1</translation>
     </message>
 </context>
 <context>
     <name>platform::dispatch</name>
     <message>
-        <location filename="../platform/dispatch.cpp" line="39"/>
         <source>Erreur inconnue</source>
-        <translation>Unknown error</translation>
+        <translation type="vanished">Unknown error</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,7 @@ void Chart::invalidateBackground()
     laidOut_ = false;
     backgroundValid_ = false;
     curveValid_ = false;
+    keptValid_ = false;
     update();
 }
 
@@ -264,6 +265,13 @@ void Chart::drawBackground()
     background_ = QPixmap(size() * ratio);
     background_.setDevicePixelRatio(ratio);
     QPainter p(&background_);
+    paintStatic(p);
+    backgroundValid_ = true;
+}
+
+// Everything that stays from one sweep to the next.
+void Chart::paintStatic(QPainter& p) const
+{
     p.fillRect(rect(), palette().window());
     qDrawShadePanel(&p, rect(), palette(), /*sunken=*/true, 1);
     qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
@@ -315,7 +323,6 @@ void Chart::drawBackground()
         p.drawText(QRect(0, row - labels.height() / 2, plot_.left() - kTickLength, labels.height()),
                    Qt::AlignRight | Qt::AlignVCenter, labelText(y));
     }
-    backgroundValid_ = true;
 }
 
 // The points within the horizontal range joined in x order, with the
@@ -353,6 +360,20 @@ void Chart::paintEvent(QPaintEvent*)
         layOutCurve();
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
+    paintCurves(p);
+    paintReadout(p);
+    if (dragging_) {
+        p.setClipping(false);
+        p.setPen(QPen(Qt::white, 0, Qt::DotLine));
+        p.drawRect(QRect(dragFrom_, dragTo_).normalized());
+    }
+}
+
+// Marks and kept curves, then the live curve over them.
+void Chart::paintCurves(QPainter& p)
+{
+    paintMarksAndKeptCurves(p);
+    p.save();
     // The fixed axes always hold the whole curve: it overshoots the plot by
     // less than a sample step at most, and is not cut. A zoomed view cuts it
     // at the plotting area.
@@ -360,11 +381,16 @@ void Chart::paintEvent(QPaintEvent*)
         p.setClipRect(plot_);
     p.setPen(curvePen_);
     p.drawLines(curve_.data(), static_cast<int>(curve_.size()));
-    if (dragging_) {
-        p.setClipping(false);
-        p.setPen(QPen(Qt::white, 0, Qt::DotLine));
-        p.drawRect(QRect(dragFrom_, dragTo_).normalized());
-    }
+    p.restore();
+}
+
+void Chart::paintPicture(QPainter& p)
+{
+    ensureLaidOut();
+    if (!curveValid_)
+        layOutCurve();
+    paintStatic(p);
+    paintCurves(p);
 }
 
 void Chart::resizeEvent(QResizeEvent* event)
@@ -395,11 +421,19 @@ void Chart::mousePressEvent(QMouseEvent* event)
 
 void Chart::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint at = event->position().toPoint();
     if (!dragging_) {
+        if (readoutText_) {
+            const std::optional<QPoint> hovered =
+                plotArea().contains(at) ? std::optional<QPoint>(at) : std::nullopt;
+            if (hovered != hover_) {
+                hover_ = hovered;
+                update();
+            }
+        }
         QFrame::mouseMoveEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
     const QRect plot = plotArea();
     dragTo_ = {std::clamp(at.x(), plot.left(), plot.right()), std::clamp(at.y(), plot.top(), plot.bottom())};
     update();
@@ -407,11 +441,6 @@ void Chart::mouseMoveEvent(QMouseEvent* event)
 
 void Chart::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        restoreAxes();
-        event->accept();
-        return;
-    }
     if (event->button() != Qt::LeftButton || !dragging_) {
         QFrame::mouseReleaseEvent(event);
         return;

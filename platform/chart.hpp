@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/colour.hpp"
@@ -48,7 +50,9 @@ private:
 // data, painted with QPainter. What does not change from one sweep to the
 // next (background, bevel, title, foot, plotting area, grid, labels) is
 // drawn once into a pixmap; a sweep repaints only the curve over it.
-// Dragging a rectangle zooms into it; a right click restores the axes.
+// Dragging a rectangle zooms into it. Under the curve it can draw
+// vertical marks and other curves kept for comparison; over it, a readout
+// box that follows the pointer, or a cursor moved with the keys.
 class Chart : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText)
@@ -138,6 +142,49 @@ public:
     // A dragged rectangle smaller than this on either side is a click, not a zoom.
     static constexpr int kMinimumZoomDrag = 6;
 
+    // A curve kept beside the live one, drawn one pixel wide under it.
+    struct KeptCurve {
+        QList<QPointF> points;
+        QColor colour;
+        QString label;  // what the readout says of it
+    };
+    void setKeptCurves(const QList<KeptCurve>& curves);
+    const QList<KeptCurve>& keptCurves() const { return kept_; }
+
+    // A vertical dashed line across the plotting area at x, under the curves.
+    struct Mark {
+        double x;
+        QColor colour;
+    };
+    void setMarks(const QList<Mark>& marks);
+    const QList<Mark>& marks() const { return marks_; }
+
+    // The live curve's value at x as drawn: on the segment joining the
+    // samples either side; none outside the curve.
+    std::optional<double> curveValueAt(double x) const;
+
+    // What the readout box shows for a place on the curve: x, the live
+    // curve's value there, and the kept curves that pass near the pointer.
+    struct Readout {
+        double x = 0;
+        std::optional<double> y;
+        QList<int> nearKeptCurves;
+    };
+    using ReadoutText = std::function<QStringList(const Readout&)>;
+    // Turns the readout on: hovering the plotting area shows the box at the
+    // pointer; with the focus, Left and Right (Shift: ten at a time) move a
+    // cursor from sample to sample and the box shows it.
+    void setReadoutText(ReadoutText text);
+    // The box as last painted, in the chart's pixels; empty when none shows.
+    QRect readoutBox() const { return readoutBox_; }
+    QStringList readoutLines() const;
+    // The keyboard cursor's sample, or -1.
+    int cursorSample() const { return cursorSample_; }
+
+    // The chart as it shows, without readout or zoom rectangle, painted
+    // afresh with `p` (onto a picture file, vector where it can be).
+    void paintPicture(QPainter& p);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -145,6 +192,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class LineSeries;
@@ -165,8 +216,15 @@ private:
     void ensureLaidOut() const;
     void layOut();
     void drawBackground();
+    void paintStatic(QPainter& p) const;
+    void paintCurves(QPainter& p);
     void layOutCurve();
     void setAxisSetting(double& setting, double value);
+    void layOutKeptCurves();
+    void paintMarksAndKeptCurves(QPainter& p);
+    void paintReadout(QPainter& p);
+    // Where the readout is now: the hovered or the cursor's place.
+    std::optional<Readout> currentReadout(QPoint* anchor) const;
 
     LineSeries* series_;
     Caption title_;
@@ -192,6 +250,15 @@ private:
     // A zoom being dragged, in the chart's pixels.
     bool dragging_ = false;
     QPoint dragFrom_, dragTo_;
+
+    QList<KeptCurve> kept_;
+    std::vector<std::vector<QLineF>> keptLines_;
+    bool keptValid_ = false;
+    QList<Mark> marks_;
+    ReadoutText readoutText_;
+    std::optional<QPoint> hover_;
+    int cursorSample_ = -1;
+    QRect readoutBox_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pattern_output.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -63,12 +64,20 @@ std::string hexColour(model::ColourValue colour)
     return text;
 }
 
-std::string patternCsv(const Pattern& pattern)
+std::string patternCsv(const Pattern& pattern, CsvStyle style)
 {
-    std::string out = "x_mm,intensity,column,colour\n";
+    const char separator = style == CsvStyle::french ? ';' : ',';
+    // The shortest text is plain ASCII: one point at most, which becomes a comma.
+    const auto number = [style](auto value) {
+        std::string text = shortest(value);
+        if (style == CsvStyle::french)
+            std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::string out = std::string("x_mm") + separator + "intensity" + separator + "column" + separator + "colour\n";
     for (const PatternSample& s : pattern.samples)
-        out += shortest(s.xMillimetres) + ',' + shortest(s.intensity) + ',' + std::to_string(s.column) + ',' +
-               hexColour(s.colour) + '\n';
+        out += number(s.xMillimetres) + separator + number(s.intensity) + separator + std::to_string(s.column) +
+               separator + hexColour(s.colour) + '\n';
     return out;
 }
 

@@ -29,7 +29,11 @@ Pattern computePattern(const PatternOptions& options);
 // "#RRGGBB", as colours are written on the web.
 std::string hexColour(model::ColourValue colour);
 
-std::string patternCsv(const Pattern& pattern);
+// CSV as most programs read it (commas, decimal points), or as a French
+// spreadsheet reads numbers: semicolons between fields, decimal commas.
+enum class CsvStyle { plain, french };
+
+std::string patternCsv(const Pattern& pattern, CsvStyle style = CsvStyle::plain);
 std::string patternJson(const PatternOptions& options, const Pattern& pattern);
 
 }  // namespace tools

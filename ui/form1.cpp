@@ -60,6 +60,10 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     lambbarre->setValueText(nanometres);
     // The keys go to the first slider from the start.
     abarre->setFocus();
+    chartTools = new ChartTools(*this);
+    // The chart reads out with the keys: after the wavelength, before "?".
+    setTabOrder(lambbarre, Chart1);
+    setTabOrder(Chart1, BitBtn1);
 
     using platform::connectHandler;
     connectHandler(this, &platform::Form::created, [this](QObject* s) { FormCreate(s); });
@@ -91,6 +95,7 @@ void TForm1::comcalcClick(QObject*)
     // The strip shows this sweep only, also where its strokes leave a column open.
     model::fillUnstrokedColumns(curvePoints(*Series1), lambbarre->position(), strip);
     Chart1->setAccessibleDescription(patternDescription(fringeModel));
+    chartTools->patternChanged();
 }
 
 void TForm1::abarreChange(QObject* Sender)

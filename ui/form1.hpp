@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/chart.hpp"
+#include "ui/chart_tools.hpp"
 #include "platform/form.hpp"
 #include "ui_form1.h"
 
@@ -13,6 +14,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     platform::LineSeries* Series1;
+    ChartTools* chartTools;
 
     void FormCreate(QObject* Sender);
     void comcalcClick(QObject* Sender);

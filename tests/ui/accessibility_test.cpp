@@ -130,18 +130,19 @@ void AccessibilityTest::windowsHaveTheirRoles()
 void AccessibilityTest::keysGoToTheFirstSliderAtStartUp()
 {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->abarre));
-    QCOMPARE(Form1->Chart1->focusPolicy(), Qt::NoFocus);  // it does nothing with keys
+    // The chart takes the keys for its readout cursor, by Tab or a click.
+    QCOMPARE(Form1->Chart1->focusPolicy(), Qt::StrongFocus);
 }
 
 void AccessibilityTest::tabVisitsTheControlsInOrderWithTheLogo()
 {
     Form1->abarre->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"abarre", "dbarre", "comcalc", "lambbarre", "BitBtn1", "Image1", "abarre"}));
+    QCOMPARE(visited, QStringList({"abarre", "dbarre", "comcalc", "lambbarre", "Chart1", "BitBtn1", "Image1", "abarre"}));
     // The logo shows where the keyboard is.
     Form1->Image1->setFocus();
     const QImage focused = Form1->Image1->grab().toImage();

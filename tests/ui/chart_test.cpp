@@ -73,7 +73,7 @@ private slots:
     void curveInTheSeriesColourAndBlackElsewhere();
     void eachPositionStandsOverTheColumnThatPaintsIt();
     void curveOvershootsTheRightEndByLessThanAStep();
-    void dragZoomsAJitterDoesNotAndRightClickRestores();
+    void dragZoomsAJitterDoesNotAndTheMenuRestores();
     void zoomedViewGetsReadableLabels();
     void oneRepaintPerNotification();
 };
@@ -258,7 +258,7 @@ void ChartTest::curveOvershootsTheRightEndByLessThanAStep()
                 QVERIFY2(x <= reach, qPrintable(QStringLiteral("curve at %1, beyond %2").arg(x).arg(reach)));
 }
 
-void ChartTest::dragZoomsAJitterDoesNotAndRightClickRestores()
+void ChartTest::dragZoomsAJitterDoesNotAndTheMenuRestores()
 {
     Window w;
     platform::Chart* chart = w.form.Chart1;
@@ -279,10 +279,13 @@ void ChartTest::dragZoomsAJitterDoesNotAndRightClickRestores()
     QVERIFY(chart->isZoomed());
     QVERIFY(std::fabs(chart->bottomRange().x() + 50) < 0.5 && std::fabs(chart->bottomRange().y() - 50) < 0.5);
     QVERIFY(std::fabs(chart->leftRange().x() - 0.25) < 0.01 && std::fabs(chart->leftRange().y() - 0.75) < 0.01);
-    // A zoom survives a new sweep; a right click restores the fixed axes.
+    // A zoom survives a new sweep and a right click (which opens the menu
+    // on a real screen); the menu's reset restores the fixed axes.
     QTest::keyClick(w.form.abarre, Qt::Key_Right);
     QVERIFY(chart->isZoomed());
     QTest::mouseClick(chart, Qt::RightButton, {}, centre);
+    QVERIFY(chart->isZoomed());
+    w.form.chartTools->resetZoom->trigger();
     QCOMPARE(chart->bottomRange(), QPointF(-100, 100));
     QCOMPARE(chart->leftRange(), QPointF(0, 1));
     QCOMPARE(chart->bottomLabels().size(), 11);

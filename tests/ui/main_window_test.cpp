@@ -26,7 +26,7 @@ private slots:
     void calculerTwiceLeavesTheSamePixels();
     void windowCannotBeMaximisedAndKeepsItsLayoutWhenResized();
     void logoShowsItsLeftFortyFiveColumns();
-    void chartZoomsIntoADraggedRectangleAndRightClickRestores();
+    void chartZoomsIntoADraggedRectangleAndItsMenuRestores();
     void exceptionInAHandlerReachesTheErrorReporter();
     void exceptionShowsTheErrorBoxCaptionedWithTheTitle();
     void exceptionInFormCreateSkipsItsLaterSteps();
@@ -150,7 +150,7 @@ void MainWindowTest::logoShowsItsLeftFortyFiveColumns()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, logo.loadFromResource(QStringLiteral("absent")));
 }
 
-void MainWindowTest::chartZoomsIntoADraggedRectangleAndRightClickRestores()
+void MainWindowTest::chartZoomsIntoADraggedRectangleAndItsMenuRestores()
 {
     window_checks::grabWindow(*Form1);
     platform::Chart* chart = Form1->Chart1;
@@ -165,7 +165,12 @@ void MainWindowTest::chartZoomsIntoADraggedRectangleAndRightClickRestores()
     if (zoomed == QPointF(-100, 100))
         QSKIP("this platform delivered no rubber-band drag to the chart");
     QVERIFY(zoomed.x() > -60 && zoomed.y() < 60);
-    QTest::mouseClick(chart, Qt::RightButton, {}, (from + to) / 2);
+    // A right click opens the chart's menu, whose first entry restores the axes.
+    QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction* first = chart->actions().constFirst();
+    QCOMPARE(first->text(), QStringLiteral("Réinitialiser le zoom"));
+    QCOMPARE(chart->bottomRange(), zoomed);
+    first->trigger();
     QCOMPARE(chart->bottomRange(), QPointF(-100, 100));
     QCOMPARE(chart->leftRange(), QPointF(0, 1));
 }
