@@ -53,40 +53,108 @@ std::string expected(std::string_view flag)
         return allowed(*integer);
     if (flag == kStripSide.name)
         return "--strip takes WIDTHxHEIGHT, each an integer from 1 to 16384 (pixels)";
+    if (flag == "--csv-style")
+        return "--csv-style takes plain or fr";
+    if (flag == "--output" || flag == "-o")
+        return flag == "-o" ? "-o takes a file name, or - for standard output"
+                            : "--output takes a file name, or - for standard output";
     return "--format takes csv or json";
 }
 
-// An argument as the error line shows it: control characters escaped, so
-// the message stays on one line and sends nothing to the terminal.
-std::string quoted(std::string_view text)
+bool takesValue(std::string_view flag)
 {
-    std::string out = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\n') {
-            out += "\\n";
-        } else if (byte == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char digits[] = "0123456789abcdef";
-            out += "\\x";
-            out += digits[byte >> 4];
-            out += digits[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
+    return integerFlagNamed(flag) || flag == kStripSide.name || flag == "--format" || flag == "--csv-style" ||
+           flag == "--output" || flag == "-o";
 }
 
 ParseResult failure(std::string message) { return ParseResult{std::nullopt, std::move(message)}; }
 
+// The length of the UTF-8 sequence starting at text[i] and its code point,
+// or 0 when the bytes there are no valid sequence.
+std::size_t utf8Sequence(std::string_view text, std::size_t i, char32_t& code)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80)
+        return code = lead, 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    else
+        return 0;
+    if (i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Code points a terminal acts on or that reorder the text around them.
+bool mustEscape(char32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x061C;
+}
+
+std::string hex(unsigned value, int digits)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(static_cast<std::size_t>(digits), '0');
+    for (int k = digits - 1; k >= 0; --k, value >>= 4)
+        out[static_cast<std::size_t>(k)] = kDigits[value & 0xF];
+    return out;
+}
+
+constexpr std::size_t kShownCharacters = 80;
+
 }  // namespace
+
+std::string quoted(std::string_view text) { return "'" + escaped(text, kShownCharacters) + "'"; }
+
+std::string escaped(std::string_view text, std::size_t limit)
+{
+    std::string out;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (shown == limit)
+            return out + "…";
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(text, i, code);
+        if (length == 0) {
+            out += "\\x" + hex(static_cast<unsigned char>(text[i]), 2);
+            ++i;
+        } else {
+            if (code == '\n')
+                out += "\\n";
+            else if (code == '\t')
+                out += "\\t";
+            else if (code < 0x100 && mustEscape(code))
+                out += "\\x" + hex(code, 2);
+            else if (mustEscape(code))
+                out += "\\u" + hex(code, 4);
+            else
+                out.append(text.substr(i, length));
+            i += length;
+        }
+        ++shown;
+    }
+    return out;
+}
 
 std::string patternUsage()
 {
     return "Usage: ondavix-pattern [--width UM] [--separation UM] [--wavelength NM] [--strip WxH]\n"
-           "                       [--format csv|json]\n"
+           "                       [--format csv|json] [--csv-style plain|fr] [-o FILE]\n"
            "Prints the interference pattern of two slits on a screen 1 m behind them:\n"
            "one line per sample, left to right, with the position in millimetres, the\n"
            "relative intensity, the fringe strip's column and the stroke's colour.\n"
@@ -96,7 +164,13 @@ std::string patternUsage()
            "  --wavelength NM   wavelength, integer nanometres from 400 to 750 (default 633)\n"
            "  --strip WxH       fringe strip size in pixels, each 1 to 16384 (default 594x31)\n"
            "  --format FORMAT   csv (default) or json\n"
-           "  --help            show this text\n";
+           "  --csv-style STYLE plain (default: commas, decimal points) or fr (semicolons,\n"
+           "                    decimal commas, as a French spreadsheet reads numbers)\n"
+           "  -o, --output FILE write to FILE, replaced all at once; - is standard output\n"
+           "  --version         show the version\n"
+           "  --help            show this text\n"
+           "\n"
+           "Exit status: 0 done; 1 the output could not be written; 2 bad arguments.\n";
 }
 
 ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments)
@@ -110,19 +184,19 @@ ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments
             flag = flag.substr(0, equals);
         }
 
-        if (flag == "--help" || flag == "-h") {
+        if (flag == "--help" || flag == "-h" || flag == "--version") {
             if (value)
-                return failure("--help takes no value");
-            options.help = true;
+                return failure(std::string(flag) + " takes no value");
+            (flag == "--version" ? options.version : options.help) = true;
             continue;
         }
 
         const IntegerFlag* integer = integerFlagNamed(flag);
-        if (!integer && flag != kStripSide.name && flag != "--format") {
+        if (!takesValue(flag)) {
             if (flag.starts_with("-"))
                 return failure("unknown option " + quoted(flag) +
                                "; the options are --width, --separation, --wavelength, --strip, "
-                               "--format and --help");
+                               "--format, --csv-style, --output, --version and --help");
             return failure("unexpected argument " + quoted(flag) + "; every value follows its option");
         }
         if (!value) {
@@ -146,6 +220,14 @@ ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments
                 return failure(expected(flag) + ", not " + quoted(*value));
             options.stripWidth = *w;
             options.stripHeight = *h;
+        } else if (flag == "--output" || flag == "-o") {
+            if (value->empty())
+                return failure(expected(flag) + ", not an empty name");
+            options.output = std::string(*value);
+        } else if (flag == "--csv-style") {
+            if (*value != "plain" && *value != "fr")
+                return failure(expected(flag) + ", not " + quoted(*value));
+            options.csvStyle = *value == "fr" ? CsvStyle::french : CsvStyle::plain;
         } else if (*value == "csv" || *value == "json") {
             options.format = *value == "csv" ? Format::csv : Format::json;
         } else {

@@ -85,6 +85,10 @@ std::string patternJson(const PatternOptions& options, const Pattern& pattern)
 {
     const model::State& m = pattern.state;
     std::string out = "{\n";
+    out += "  \"format_version\": 1,\n";
+    out += "  \"units\": {\"settings\": \"width_um and separation_um in micrometres, wavelength_nm in "
+           "nanometres, strip sizes in pixels\", \"a\": \"m\", \"d\": \"m\", \"lamb\": \"m\", \"xmax\": \"m\", "
+           "\"step\": \"m\", \"x_mm\": \"mm\", \"intensity\": \"relative to the central maximum\"},\n";
     out += "  \"settings\": {\"width_um\": " + std::to_string(options.widthMicrometres) +
            ", \"separation_um\": " + std::to_string(options.separationMicrometres) +
            ", \"wavelength_nm\": " + std::to_string(options.wavelengthNanometres) +

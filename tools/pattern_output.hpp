@@ -31,8 +31,6 @@ std::string hexColour(model::ColourValue colour);
 
 // CSV as most programs read it (commas, decimal points), or as a French
 // spreadsheet reads numbers: semicolons between fields, decimal commas.
-enum class CsvStyle { plain, french };
-
 std::string patternCsv(const Pattern& pattern, CsvStyle style = CsvStyle::plain);
 std::string patternJson(const PatternOptions& options, const Pattern& pattern);
 

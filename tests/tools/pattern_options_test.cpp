@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"UnknownFlag",
                      {"-w", "12"},
                      "unknown option '-w'; the options are --width, --separation, --wavelength, --strip, "
-                     "--format and --help"},
+                     "--format, --csv-style, --output, --version and --help"},
         BadArguments{
             "Stray", {"--width", "12", "50"}, "unexpected argument '50'; every value follows its option"},
         BadArguments{"HelpWithValue", {"--help=yes"}, "--help takes no value"},
@@ -92,7 +92,56 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"NulInsideAnArgument",
                      {std::string_view("--colour\0x", 10)},
                      "unknown option '--colour\\x00x'; the options are --width, --separation, --wavelength, "
-                     "--strip, --format and --help"}),
+                     "--strip, --format, --csv-style, --output, --version and --help"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct Echo {
+    const char* name;
+    std::string_view argument;
+    std::string shown;
+};
+
+class EchoedArgument : public ::testing::TestWithParam<Echo> {};
+
+// Whatever an argument holds, its echo is one line that no terminal acts
+// on and no reader is misled by.
+TEST_P(EchoedArgument, IsEscapedAndCut)
+{
+    EXPECT_EQ(tools::quoted(GetParam().argument), GetParam().shown);
+}
+
+const std::string kLong(128 * 1024, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EchoedArgument,
+    ::testing::Values(Echo{"PlainAndAccentsKept", "12 µm, é", "'12 µm, é'"},
+                      Echo{"C0AndDelete", "a\x1b[2J\x7f", "'a\\x1b[2J\\x7f'"},
+                      Echo{"C1ControlSequenceIntroducer", "a\xc2\x9b" "31m", "'a\\x9b31m'"},
+                      Echo{"RightToLeftOverride", "abc\xe2\x80\xae" "fed", "'abc\\u202efed'"},
+                      Echo{"DirectionIsolates", "\xe2\x81\xa6x\xe2\x81\xa9", "'\\u2066x\\u2069'"},
+                      Echo{"InvalidUtf8", "a\xff\xc3(\xed\xa0\x80", "'a\\xff\\xc3(\\xed\\xa0\\x80'"},
+                      Echo{"OverlongEncoding", "\xc0\xaf", "'\\xc0\\xaf'"},
+                      Echo{"TruncatedSequenceAtTheEnd", "ab\xe2\x80", "'ab\\xe2\\x80'"},
+                      Echo{"LongArgumentCut", kLong, "'" + std::string(80, 'x') + "…'"},
+                      Echo{"EightyCharactersKeptWhole", std::string_view(kLong).substr(0, 80),
+                           "'" + std::string(80, 'x') + "'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PatternOptions, ReadsTheOutputOptions)
+{
+    const auto r = parsePatternArguments({"-o", "a.csv", "--csv-style", "fr", "--version"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->output, "a.csv");
+    EXPECT_EQ(r.options->csvStyle, tools::CsvStyle::french);
+    EXPECT_TRUE(r.options->version);
+    const auto later = parsePatternArguments({"-o", "a.csv", "--output=-"});
+    ASSERT_TRUE(later.options);
+    EXPECT_EQ(later.options->output, "-");
+    EXPECT_EQ(parsePatternArguments({"--output="}).error, "--output takes a file name, or - for standard output, not an empty name");
+}
 
 }  // namespace
