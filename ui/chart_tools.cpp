@@ -24,7 +24,7 @@ namespace {
 
 // Marks under the curve, in colours the curves do not use at full strength.
 const QColor kEnvelopeZeroColour(150, 150, 150);
-const QColor kBrightFringeColour(70, 130, 180);
+const QColor kBrightFringeColour(0, 170, 150);
 
 QString millimetres(double metres) { return QLocale().toString(metres * 1000, 'g', 3); }
 
@@ -162,8 +162,8 @@ QImage ChartTools::picture(qreal scale) const
     QPainter p(&image);
     p.translate(form_.Chart1->pos() - area.topLeft());
     form_.Chart1->paintPicture(p);
+    // The image's pixel ratio scales the painting.
     p.resetTransform();
-    p.scale(scale, scale);
     p.drawImage(form_.pic->pos() - area.topLeft(), form_.pic->canvas().bitmap());
     return image;
 }
@@ -190,6 +190,8 @@ QString ChartTools::savePicture(const QString& path) const
         svg.setOutputDevice(&buffer);
         svg.setSize(area.size());
         svg.setViewBox(QRect(QPoint(), area.size()));
+        // The window's layout pixels are CSS pixels: 96 to the inch.
+        svg.setResolution(96);
         svg.setTitle(QStringLiteral("Ondavix"));
         svg.setDescription(settingText());
         paintVector(svg, 1.0);

@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart's teaching tools with real input: the readout by pointer and by
+// keys, the physics in numbers, theory marks, frozen curves, and the
+// picture and data taken out of the window; none of them touches the live
+// picture.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <csignal>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "model/pattern_scales.hpp"
+#include "platform/colour.hpp"
+#include "support/recorders.hpp"
+#include "ui/form1.hpp"
+#include "ui/fringe_model.hpp"
+#include "widget_test_main.hpp"
+#include "window_checks.hpp"
+
+namespace {
+
+// A main window of its own at a setting, shown.
+struct Window {
+    explicit Window(int width = 12, int separation = 50, int wavelength = 233)
+    {
+        emit form.created();
+        set(width, separation, wavelength);
+        window_checks::grabWindow(form);
+    }
+    void set(int width, int separation, int wavelength)
+    {
+        form.abarre->setPosition(width);
+        form.dbarre->setPosition(separation);
+        form.lambbarre->setPosition(wavelength);
+        emit form.lambbarre->changed();
+        form.Series1->refresh();
+    }
+    platform::Chart* chart() const { return form.Chart1; }
+    ChartTools* tools() const { return form.chartTools; }
+
+    TForm1 form;
+};
+
+// The live curve as the model computes it, drawn as segments: its value at x.
+double modelCurveAt(const testing_support::CurveRecorder& curve, double x)
+{
+    const auto& p = curve.points;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        if (p[k].x >= x)
+            return p[k - 1].y + (p[k].y - p[k - 1].y) * (x - p[k - 1].x) / (p[k].x - p[k - 1].x);
+    return p.back().y;
+}
+
+QString readoutLine(double x, double intensity)
+{
+    const QLocale french(QLocale::French);
+    return QStringLiteral("x = %1 mm · I = %2").arg(french.toString(x, 'g', 3), french.toString(intensity, 'f', 2));
+}
+
+QString outputPath(const char* name) { return QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
+
+// The rectangle of the window the exported picture shows.
+QRect pictureArea(const TForm1& form) { return form.Chart1->geometry().united(form.pic->geometry()); }
+
+}  // namespace
+
+class ChartToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void hoverReadsTheCurveUnderThePointer();
+    void keyboardCursorStepsSampleBySample();
+    void readoutGivesTheFringeSpacingAndHalfWidth_data();
+    void readoutGivesTheFringeSpacingAndHalfWidth();
+    void theoryMarksAreOffByDefaultAndWhereTheModelPutsThem();
+    void freezesThreeCurvesDropsTheOldestAndClears();
+    void toolsLeaveTheLivePictureAsItWas();
+    void csvEqualsThePatternToolsByteForByte_data();
+    void csvEqualsThePatternToolsByteForByte();
+    void frenchCsvReadsBackAsTheSameNumbers();
+    void picturesOpenWithTheirCurveAndStrip();
+    void copiesThePictureToTheClipboard();
+    void failedWriteReportsAndKeepsTheOldFile();
+};
+
+void ChartToolsTest::initTestCase()
+{
+    // The numbers of the readout are checked in the interface's language.
+    QCOMPARE(QLocale().language(), QLocale::French);
+}
+
+void ChartToolsTest::hoverReadsTheCurveUnderThePointer()
+{
+    Window w;
+    platform::Chart* chart = w.chart();
+    const auto model = testing_support::runSweep(12, 50, 233);
+    QVERIFY(chart->readoutLines().isEmpty());
+    for (const std::size_t sample : {250u, 500u, 731u}) {
+        const auto& point = model.curve.points[sample];
+        const QPoint pixel = chart->pixelOf({point.x, point.y}).toPoint();
+        QTest::mouseMove(chart, pixel);
+        QTRY_VERIFY(!chart->readoutLines().isEmpty());
+        // The place under the pointer is this sample's, within half a pixel.
+        const double x = chart->valueAt(pixel).x();
+        QVERIFY2(std::fabs(x - point.x) < 0.2, qPrintable(QString::number(x)));
+        QCOMPARE(chart->readoutLines().constFirst(), readoutLine(x, modelCurveAt(model.curve, x)));
+        chart->repaint();
+        QVERIFY(chart->plotArea().contains(chart->readoutBox()));
+    }
+    const QImage shown = w.form.grab().toImage();
+    QVERIFY(shown.save(outputPath("readout.png")));
+    // Off the plotting area: no box.
+    QTest::mouseMove(chart, QPoint(2, 2));
+    QTRY_VERIFY(chart->readoutLines().isEmpty());
+}
+
+void ChartToolsTest::keyboardCursorStepsSampleBySample()
+{
+    Window w;
+    platform::Chart* chart = w.chart();
+    const auto model = testing_support::runSweep(12, 50, 233);
+    w.form.activateWindow();
+    chart->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(chart->hasFocus());
+    // It starts on the sample nearest the centre.
+    const int start = chart->cursorSample();
+    QVERIFY(std::fabs(model.curve.points[static_cast<std::size_t>(start)].x) < 0.2);
+    const auto expectLine = [&](int sample) {
+        const auto& p = model.curve.points[static_cast<std::size_t>(sample)];
+        return readoutLine(p.x, p.y);
+    };
+    QCOMPARE(chart->readoutLines().constFirst(), expectLine(start));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int moves;
+    } steps[] = {{Qt::Key_Right, {}, 1},
+                 {Qt::Key_Right, Qt::ShiftModifier, 10},
+                 {Qt::Key_Left, {}, -1},
+                 {Qt::Key_Left, Qt::ShiftModifier, -10},
+                 {Qt::Key_Left, Qt::ShiftModifier, -10}};
+    int expected = start;
+    for (const auto& step : steps) {
+        QTest::keyClick(chart, step.key, step.modifiers);
+        expected += step.moves;
+        QCOMPARE(chart->cursorSample(), expected);
+        QCOMPARE(chart->readoutLines().constFirst(), expectLine(expected));
+    }
+    // The cursor stops at the ends.
+    for (int i = 0; i < 120; ++i)
+        QTest::keyClick(chart, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(chart->cursorSample(), 0);
+    QCOMPARE(chart->readoutLines().constFirst(), expectLine(0));
+    w.form.abarre->setFocus();
+    QVERIFY(chart->readoutLines().isEmpty());
+}
+
+void ChartToolsTest::readoutGivesTheFringeSpacingAndHalfWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<int>("wavelength");
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("halfWidth");
+    // i = lambda D / d and lambda D / a with D = 1 m, three significant digits.
+    QTest::newRow("stored 12 um, 50 um, 633 nm") << 12 << 50 << 233 << "Interfrange i = λD/d = 12,7 mm"
+                                                 << "Demi-largeur du maximum central λD/a = 52,7 mm";
+    QTest::newRow("one slit, d = 0") << 12 << 0 << 233 << "Interfrange : aucune (une seule fente, d = 0)"
+                                     << "Demi-largeur du maximum central λD/a = 52,7 mm";
+    QTest::newRow("widest 10 um, 100 um, 750 nm") << 10 << 100 << 350 << "Interfrange i = λD/d = 7,5 mm"
+                                                  << "Demi-largeur du maximum central λD/a = 75 mm";
+    QTest::newRow("narrowest 100 um, 1 um, 400 nm") << 100 << 1 << 0 << "Interfrange i = λD/d = 400 mm"
+                                                    << "Demi-largeur du maximum central λD/a = 4 mm";
+}
+
+void ChartToolsTest::readoutGivesTheFringeSpacingAndHalfWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(int, wavelength);
+    QFETCH(QString, spacing);
+    QFETCH(QString, halfWidth);
+    Window w(width, separation, wavelength);
+    // A pointer that does not move over the new window is no hover.
+    QTest::mouseMove(w.chart(), w.chart()->plotArea().center() + QPoint(width, separation));
+    QTRY_COMPARE(w.chart()->readoutLines().size(), 3);
+    QCOMPARE(w.chart()->readoutLines()[1], spacing);
+    QCOMPARE(w.chart()->readoutLines()[2], halfWidth);
+}
+
+void ChartToolsTest::theoryMarksAreOffByDefaultAndWhereTheModelPutsThem()
+{
+    Window w;
+    platform::Chart* chart = w.chart();
+    QVERIFY(chart->marks().isEmpty());
+    QVERIFY(!w.tools()->showMarks->isChecked());
+    const auto marksAt = [&] {
+        std::multiset<double> xs;
+        for (const auto& mark : chart->marks())
+            xs.insert(mark.x);
+        return xs;
+    };
+    const auto theory = [] {
+        std::multiset<double> xs;
+        for (const double x : model::envelopeZeros(fringeModel.lamb, fringeModel.a, 0.1))
+            xs.insert(x * 1000);
+        for (const double x : model::brightFringes(fringeModel.lamb, fringeModel.d, 0.1))
+            xs.insert(x * 1000);
+        return xs;
+    };
+    w.tools()->showMarks->trigger();
+    QCOMPARE(chart->marks().size(), 2 + 15);  // the first zeros at +-52.7 mm; fringes 12.7 mm apart
+    QCOMPARE(marksAt(), theory());
+    // They follow the setting.
+    QTest::keyClick(w.form.dbarre, Qt::Key_Home);
+    QCOMPARE(chart->marks().size(), 2);  // one slit: the envelope's zeros only
+    QCOMPARE(marksAt(), theory());
+    w.set(12, 50, 233);
+    QCOMPARE(marksAt(), theory());
+    // Drawn in the plot at their columns, where the curve is not.
+    const QImage grab = w.chart()->grab().toImage();
+    const int column = qRound(chart->pixelOf({chart->marks().constFirst().x, 0}).x());
+    int marked = 0;
+    for (int y = chart->plotArea().top(); y < chart->plotArea().bottom(); ++y)
+        marked += QColor(grab.pixel(column, y)) == QColor(150, 150, 150);
+    QVERIFY2(marked > chart->plotArea().height() / 3, qPrintable(QString::number(marked)));
+    QVERIFY(grab.save(outputPath("theory-marks.png")));
+    w.tools()->showMarks->trigger();
+    QVERIFY(chart->marks().isEmpty());
+}
+
+void ChartToolsTest::freezesThreeCurvesDropsTheOldestAndClears()
+{
+    Window w;
+    platform::Chart* chart = w.chart();
+    QVERIFY(chart->keptCurves().isEmpty());
+    for (const int width : {12, 20, 30, 40}) {
+        w.set(width, 50, 233);
+        QTest::keyClick(&w.form, Qt::Key_F, Qt::ControlModifier);
+    }
+    QCOMPARE(chart->keptCurves().size(), 3);
+    const QStringList labels = {chart->keptCurves()[0].label, chart->keptCurves()[1].label,
+                                chart->keptCurves()[2].label};
+    QCOMPARE(labels, QStringList({"a = 20 µm, d = 50 µm, 633 nm", "a = 30 µm, d = 50 µm, 633 nm",
+                                  "a = 40 µm, d = 50 µm, 633 nm"}));
+    // Each holds its own setting's curve, through zoom and slider moves.
+    w.set(15, 10, 100);
+    chart->zoomTo(QRectF(QPointF(-20, 0), QPointF(20, 1)));
+    const auto model = testing_support::runSweep(30, 50, 233);
+    const QList<QPointF>& kept = chart->keptCurves()[1].points;
+    QCOMPARE(kept.size(), static_cast<qsizetype>(model.curve.points.size()));
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        QCOMPARE(kept[i], QPointF(model.curve.points[static_cast<std::size_t>(i)].x,
+                                  model.curve.points[static_cast<std::size_t>(i)].y));
+    chart->restoreAxes();
+
+    // Hovering on a kept curve names its setting.
+    w.set(12, 50, 233);
+    const QPointF onKept = kept[500];
+    QTest::mouseMove(chart, chart->pixelOf(onKept).toPoint());
+    QTRY_VERIFY(!chart->readoutLines().isEmpty());
+    QVERIFY2(chart->readoutLines().join('\n').contains(QStringLiteral("Courbe figée (a = 30 µm, d = 50 µm, 633 nm)")),
+             qPrintable(chart->readoutLines().join('\n')));
+
+    w.tools()->clearFrozen->trigger();
+    QVERIFY(chart->keptCurves().isEmpty());
+}
+
+void ChartToolsTest::toolsLeaveTheLivePictureAsItWas()
+{
+    Window w;
+    const QImage before = window_checks::grabWindow(w.form);
+    w.tools()->showMarks->setChecked(true);
+    for (const int width : {20, 40}) {
+        w.set(width, 50, 233);
+        w.tools()->freeze->trigger();
+    }
+    w.set(12, 50, 233);
+    const QImage after = window_checks::grabWindow(w.form);
+    QVERIFY(after.save(outputPath("frozen-curves.png")));
+    QCOMPARE(w.chart()->keptCurves().size(), 2);
+
+    const auto sameIn = [&](QWidget* widget) {
+        const QRect area(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
+        return before.copy(area) == after.copy(area);
+    };
+    QVERIFY(sameIn(w.form.pic));
+    QVERIFY(sameIn(w.form.test));
+    QVERIFY(sameIn(w.form.f1));
+    QVERIFY(sameIn(w.form.f2));
+    QVERIFY(sameIn(w.form.shapedist));
+    // Every pixel of the live curve is still the curve's.
+    const QRgb curve = platform::toQColor(fringeModel.lambcolor).rgb();
+    const QRect chart(w.chart()->mapTo(&w.form, QPoint(0, 0)), w.chart()->size());
+    int curvePixels = 0;
+    for (int y = chart.top(); y <= chart.bottom(); ++y)
+        for (int x = chart.left(); x <= chart.right(); ++x)
+            if (before.pixel(x, y) == curve) {
+                ++curvePixels;
+                QCOMPARE(after.pixel(x, y), curve);
+            }
+    QVERIFY(curvePixels > 1000);
+    // The strip shows the live pattern; the kept curves stayed in the chart.
+    QVERIFY(before != after);
+}
+
+void ChartToolsTest::csvEqualsThePatternToolsByteForByte_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<int>("wavelength");
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"plain", "fr"}) {
+        QTest::addRow("stored, %s", style) << 12 << 50 << 233 << style;
+        QTest::addRow("10 um at 400 nm, 1001 samples, %s", style) << 10 << 0 << 0 << style;
+        QTest::addRow("100 um at 750 nm, %s", style) << 100 << 100 << 350 << style;
+    }
+}
+
+void ChartToolsTest::csvEqualsThePatternToolsByteForByte()
+{
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(int, wavelength);
+    QFETCH(QString, style);
+    Window w(width, separation, wavelength);
+    QProcess tool;
+    tool.start(QStringLiteral(ONDAVIX_PATTERN_TOOL),
+               {QStringLiteral("--width=%1").arg(width), QStringLiteral("--separation=%1").arg(separation),
+                QStringLiteral("--wavelength=%1").arg(wavelength + 400), QStringLiteral("--csv-style=") + style});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray expected = tool.readAllStandardOutput();
+    QVERIFY(expected.size() > 1000);
+    const auto csvStyle = style == QLatin1String("fr") ? tools::CsvStyle::french : tools::CsvStyle::plain;
+    QCOMPARE(w.tools()->patternCsv(csvStyle), expected);
+
+    // And the file the menu writes holds the same bytes.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("motif.csv"));
+    QCOMPARE(w.tools()->exportCsv(path, csvStyle), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+}
+
+void ChartToolsTest::frenchCsvReadsBackAsTheSameNumbers()
+{
+    Window w;
+    const QList<QByteArray> plain = w.tools()->patternCsv(tools::CsvStyle::plain).split('\n');
+    const QList<QByteArray> french = w.tools()->patternCsv(tools::CsvStyle::french).split('\n');
+    QCOMPARE(french.size(), plain.size());
+    QCOMPARE(french[0], QByteArray("x_mm;intensity;column;colour"));
+    const QLocale c(QLocale::C), fr(QLocale::French);
+    for (qsizetype row = 1; row + 1 < plain.size(); ++row) {
+        const QList<QByteArray> p = plain[row].split(','), f = french[row].split(';');
+        QCOMPARE(f.size(), 4);
+        for (int field = 0; field < 2; ++field) {
+            bool readP = false, readF = false;
+            const double vp = c.toDouble(QString::fromLatin1(p[field]), &readP);
+            const double vf = fr.toDouble(QString::fromLatin1(f[field]), &readF);
+            QVERIFY2(readF, f[field].constData());
+            QVERIFY(readP);
+            QCOMPARE(vf, vp);
+        }
+        QCOMPARE(f[2], p[2]);
+        QCOMPARE(f[3], p[3]);
+    }
+}
+
+void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
+{
+    Window w;
+    QTemporaryDir folder;
+    const QRect area = pictureArea(w.form);
+    const QPoint stripAt = w.form.pic->pos() - area.topLeft() + QPoint(297, 15);
+    const QColor stripCentre = w.form.pic->canvas().bitmap().pixelColor(297, 15);
+    const QPointF peak = w.chart()->pixelOf({0, 1}) + (w.form.Chart1->pos() - area.topLeft());
+    const QColor curve = platform::toQColor(fringeModel.lambcolor);
+
+    // PNG at twice the screen's density.
+    const QString png = folder.filePath(QStringLiteral("motif.png"));
+    QCOMPARE(w.tools()->savePicture(png), QString());
+    const QImage image(png);
+    const qreal scale = 2 * w.form.screen()->devicePixelRatio();
+    QCOMPARE(image.size(), area.size() * scale);
+    QCOMPARE(image.pixelColor(stripAt * scale), stripCentre);
+    QCOMPARE(image.pixelColor((peak * scale + QPointF(0, 1)).toPoint()), curve);
+    QVERIFY(image.save(outputPath("exported-picture.png")));
+
+    // SVG: a vector drawing of the same size, read back by Qt.
+    const QString svg = folder.filePath(QStringLiteral("motif.svg"));
+    QCOMPARE(w.tools()->savePicture(svg), QString());
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(), area.size()));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svgFile.readAll();
+    // Its size in millimetres at 96 pixels to the inch, as browsers show it.
+    const QRegularExpression width(QStringLiteral("<svg width=\"([0-9.]+)mm\""));
+    const QRegularExpressionMatch widthMatch = width.match(QString::fromUtf8(svgText));
+    QVERIFY2(widthMatch.hasMatch(), svgText.left(400).constData());
+    QVERIFY(std::fabs(widthMatch.captured(1).toDouble() - area.width() * 25.4 / 96) < 0.01);
+    QImage drawn(area.size() * 2, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(drawn.pixelColor(stripAt * 2), stripCentre);
+    QCOMPARE(drawn.pixelColor((peak * 2 + QPointF(0, 1)).toPoint()), curve);
+    QVERIFY(svgText.contains("<polyline") || svgText.contains("<path"));  // the curve as lines, not pixels
+
+    // PDF: one page.
+    const QString pdf = folder.filePath(QStringLiteral("motif.pdf"));
+    QCOMPARE(w.tools()->savePicture(pdf), QString());
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdfFile.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+    QVERIFY(!w.tools()->savePicture(folder.filePath(QStringLiteral("motif.bmp"))).isEmpty());
+}
+
+void ChartToolsTest::copiesThePictureToTheClipboard()
+{
+    Window w;
+    w.tools()->copyPicture->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), pictureArea(w.form).size() * w.form.devicePixelRatioF());
+}
+
+void ChartToolsTest::failedWriteReportsAndKeepsTheOldFile()
+{
+    Window w;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("motif.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("ancien\n");
+    old.close();
+    const auto unchanged = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "ancien\n";
+    };
+    if (::geteuid() != 0) {
+        // A read-only folder.
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(!w.tools()->exportCsv(path, tools::CsvStyle::plain).isEmpty());
+        QVERIFY(!w.tools()->savePicture(folder.filePath(QStringLiteral("motif.png"))).isEmpty());
+        QVERIFY(unchanged());
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // A disk that fills up half-way (the file-size limit stops root too).
+    rlimit previous {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error = w.tools()->exportCsv(path, tools::CsvStyle::plain);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+    QVERIFY2(error.startsWith(QStringLiteral("cannot write ")), qPrintable(error));
+    QVERIFY(unchanged());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("motif.csv")});
+}
+
+ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)
+
+#include "chart_tools_test.moc"
