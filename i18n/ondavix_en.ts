@@ -4,106 +4,113 @@
 <context>
     <name>ChartTools</name>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="43"/>
+        <location filename="../ui/chart_tools.cpp" line="44"/>
         <source>Réinitialiser le zoom</source>
         <translation>Reset zoom</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="45"/>
+        <location filename="../ui/chart_tools.cpp" line="46"/>
         <source>Repères théoriques</source>
         <translation>Theory marks</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="47"/>
+        <location filename="../ui/chart_tools.cpp" line="48"/>
         <source>Figer la courbe</source>
         <translation>Freeze curve</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="48"/>
+        <location filename="../ui/chart_tools.cpp" line="49"/>
         <source>Effacer les courbes figées</source>
         <translation>Clear frozen curves</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="50"/>
+        <location filename="../ui/chart_tools.cpp" line="51"/>
         <source>Copier l&apos;image</source>
         <translation>Copy picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="51"/>
+        <location filename="../ui/chart_tools.cpp" line="52"/>
         <source>Enregistrer l&apos;image…</source>
         <translation>Save picture…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="52"/>
+        <location filename="../ui/chart_tools.cpp" line="53"/>
         <source>Exporter les données (CSV)…</source>
         <translation>Export data (CSV)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="54"/>
+        <location filename="../ui/chart_tools.cpp" line="55"/>
         <source>Exporter les données (CSV, tableur français)…</source>
         <translation>Export data (CSV, French spreadsheet)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="107"/>
+        <location filename="../ui/chart_tools.cpp" line="111"/>
         <source>a = %1 µm, d = %2 µm, %3 nm</source>
         <translation>a = %1 µm, d = %2 µm, %3 nm</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="131"/>
+        <location filename="../ui/chart_tools.cpp" line="135"/>
         <source>x = %1 mm · I = %2</source>
         <translation>x = %1 mm · I = %2</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="132"/>
+        <location filename="../ui/chart_tools.cpp" line="136"/>
         <source>x = %1 mm</source>
         <translation>x = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="145"/>
+        <location filename="../ui/chart_tools.cpp" line="149"/>
         <source>Courbe figée (%1) · I = %2</source>
         <translation>Frozen curve (%1) · I = %2</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="148"/>
+        <location filename="../ui/chart_tools.cpp" line="152"/>
         <source>Interfrange i = λD/d = %1 mm</source>
         <translation>Fringe spacing i = λD/d = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="150"/>
+        <location filename="../ui/chart_tools.cpp" line="154"/>
         <source>Interfrange : aucune (une seule fente, d = 0)</source>
         <translation>Fringe spacing: none (one slit, d = 0)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="151"/>
+        <location filename="../ui/chart_tools.cpp" line="155"/>
         <source>Demi-largeur du maximum central λD/a = %1 mm</source>
         <translation>Half-width of the central maximum λD/a = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="208"/>
+        <location filename="../ui/chart_tools.cpp" line="214"/>
         <source>%1 : format inconnu ; choisissez un nom en .png, .svg ou .pdf</source>
         <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="232"/>
-        <location filename="../ui/chart_tools.cpp" line="237"/>
+        <location filename="../ui/chart_tools.cpp" line="239"/>
+        <location filename="../ui/chart_tools.cpp" line="243"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="233"/>
+        <location filename="../ui/chart_tools.cpp" line="239"/>
         <source>Images (*.png *.svg *.pdf)</source>
         <translation>Pictures (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="242"/>
-        <location filename="../ui/chart_tools.cpp" line="247"/>
+        <location filename="../ui/chart_tools.cpp" line="248"/>
+        <location filename="../ui/chart_tools.cpp" line="252"/>
         <source>Exporter les données</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="243"/>
+        <location filename="../ui/chart_tools.cpp" line="248"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="258"/>
+        <source>%1 n&apos;a pas été écrit ; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
+%2</source>
+        <translation>%1 was not written; a file that was there is left as it was.
+%2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -63,6 +64,9 @@ ChartTools::ChartTools(TForm1& form) : QObject(&form), form_(form)
     connect(exportData, &QAction::triggered, this, [this] { askAndExport(tools::CsvStyle::plain); });
     connect(exportDataFrench, &QAction::triggered, this, [this] { askAndExport(tools::CsvStyle::french); });
 
+    chooseFile = [this](const QString& title, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(&form_, title, suggested, filter);
+    };
     chart->setReadoutText([this](const platform::Chart::Readout& r) {
         return readoutLines(r.x, r.y, r.nearKeptCurves);
     });
@@ -231,20 +235,26 @@ QString ChartTools::exportCsv(const QString& path, tools::CsvStyle style) const
 
 void ChartTools::askAndSavePicture()
 {
-    const QString path = QFileDialog::getSaveFileName(&form_, tr("Enregistrer l'image"), QStringLiteral("ondavix.png"),
-                                                      tr("Images (*.png *.svg *.pdf)"));
+    const QString path =
+        chooseFile(tr("Enregistrer l'image"), QStringLiteral("ondavix.png"), tr("Images (*.png *.svg *.pdf)"));
     if (path.isEmpty())
         return;
     if (const QString error = savePicture(path); !error.isEmpty())
-        QMessageBox::critical(&form_, tr("Enregistrer l'image"), error);
+        reportFailure(tr("Enregistrer l'image"), path, error);
 }
 
 void ChartTools::askAndExport(tools::CsvStyle style)
 {
-    const QString path = QFileDialog::getSaveFileName(&form_, tr("Exporter les données"),
-                                                      QStringLiteral("ondavix.csv"), tr("CSV (*.csv)"));
+    const QString path = chooseFile(tr("Exporter les données"), QStringLiteral("ondavix.csv"), tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     if (const QString error = exportCsv(path, style); !error.isEmpty())
-        QMessageBox::critical(&form_, tr("Exporter les données"), error);
+        reportFailure(tr("Exporter les données"), path, error);
+}
+
+void ChartTools::reportFailure(const QString& title, const QString& path, const QString& error)
+{
+    QMessageBox::critical(&form_, title,
+                          tr("%1 n'a pas été écrit ; un fichier qui s'y trouvait reste tel qu'il était.\n%2")
+                              .arg(QDir::toNativeSeparators(path), error));
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "tools/pattern_output.hpp"
 
@@ -42,6 +44,10 @@ public:
     QByteArray patternCsv(tools::CsvStyle style) const;
     QString exportCsv(const QString& path, tools::CsvStyle style) const;
 
+    // Asks where to write (title, suggested name, filter); empty: cancelled.
+    // A file dialog; tests put their own answer here.
+    std::function<QString(const QString&, const QString&, const QString&)> chooseFile;
+
     QAction* resetZoom;
     QAction* showMarks;
     QAction* freeze;
@@ -58,6 +64,7 @@ private:
     void freezeCurve();
     void askAndSavePicture();
     void askAndExport(tools::CsvStyle style);
+    void reportFailure(const QString& title, const QString& path, const QString& error);
 
     TForm1& form_;
 };

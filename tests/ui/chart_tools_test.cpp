@@ -3,7 +3,10 @@
 // keys, the physics in numbers, theory marks, frozen curves, and the
 // picture and data taken out of the window; none of them touches the live
 // picture.
+#include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -88,6 +91,8 @@ private slots:
     void picturesOpenWithTheirCurveAndStrip();
     void copiesThePictureToTheClipboard();
     void failedWriteReportsAndKeepsTheOldFile();
+    void failedExportFromTheMenuSaysSoInAMessageBox();
+    void menuShowsEveryEntryWithItsShortcut();
 };
 
 void ChartToolsTest::initTestCase()
@@ -283,6 +288,19 @@ void ChartToolsTest::toolsLeaveTheLivePictureAsItWas()
         w.tools()->freeze->trigger();
     }
     w.set(12, 50, 233);
+    // The readout, by pointer and by keys, once gone leaves nothing behind;
+    // nor do the copy and the exports.
+    QTest::mouseMove(w.chart(), w.chart()->plotArea().center());
+    QTRY_VERIFY(!w.chart()->readoutLines().isEmpty());
+    QTest::mouseMove(w.chart(), QPoint(1, 1));
+    QTRY_VERIFY(w.chart()->readoutLines().isEmpty());
+    w.chart()->setFocus();
+    QTest::keyClick(w.chart(), Qt::Key_Right);
+    w.form.abarre->setFocus();
+    w.tools()->copyPicture->trigger();
+    QTemporaryDir folder;
+    QCOMPARE(w.tools()->savePicture(folder.filePath(QStringLiteral("a.svg"))), QString());
+    QCOMPARE(w.tools()->exportCsv(folder.filePath(QStringLiteral("a.csv")), tools::CsvStyle::french), QString());
     const QImage after = window_checks::grabWindow(w.form);
     QVERIFY(after.save(outputPath("frozen-curves.png")));
     QCOMPARE(w.chart()->keptCurves().size(), 2);
@@ -472,6 +490,53 @@ void ChartToolsTest::failedWriteReportsAndKeepsTheOldFile()
     QVERIFY2(error.startsWith(QStringLiteral("cannot write ")), qPrintable(error));
     QVERIFY(unchanged());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("motif.csv")});
+}
+
+void ChartToolsTest::failedExportFromTheMenuSaysSoInAMessageBox()
+{
+    Window w;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("absent/motif.csv"));
+    w.tools()->chooseFile = [&](const QString&, const QString& suggested, const QString&) {
+        return suggested.endsWith(QLatin1String(".csv")) ? path : folder.filePath(QStringLiteral("absent/motif.png"));
+    };
+    for (QAction* action : {w.tools()->exportData, w.tools()->exportDataFrench, w.tools()->savePictureAs}) {
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->close();
+            }
+        });
+        action->trigger();
+        QVERIFY2(text.contains(QStringLiteral("n'a pas été écrit")) &&
+                     text.contains(QStringLiteral("cannot create a file in ") + folder.filePath(QStringLiteral("absent"))),
+                 qPrintable(text));
+        QVERIFY(!title.isEmpty());
+    }
+    QVERIFY(!QFile::exists(path));
+    // Cancelled: nothing written, nothing said.
+    w.tools()->chooseFile = [](const QString&, const QString&, const QString&) { return QString(); };
+    w.tools()->exportData->trigger();
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
+{
+    Window w;
+    QStringList entries;
+    for (QAction* action : w.chart()->actions()) {
+        if (action->isSeparator())
+            continue;
+        QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+        entries << action->text();
+    }
+    QCOMPARE(entries, QStringList({"Réinitialiser le zoom", "Repères théoriques", "Figer la courbe",
+                                   "Effacer les courbes figées", "Copier l'image", "Enregistrer l'image…",
+                                   "Exporter les données (CSV)…",
+                                   "Exporter les données (CSV, tableur français)…"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)
