@@ -22,14 +22,6 @@ struct Setting {
     int dark;           // columns beyond the sweep's range
 };
 
-std::vector<model::CurvePoint> curvePoints(const testing_support::CurveRecorder& curve)
-{
-    std::vector<model::CurvePoint> points;
-    for (const auto& p : curve.points)
-        points.push_back({p.x, p.y});
-    return points;
-}
-
 // The colour a column should show, found the slow way: the sample whose
 // unrounded column lies nearest, over all samples; no light outside the
 // columns of the first and last samples.
@@ -59,7 +51,7 @@ TEST_P(StripFill, EveryColumnShowsThisSweepOnly)
     const auto strokes = result.strip.painted;
     const int firstColumn = result.strip.strokeColumns.front();
     const int lastColumn = result.strip.strokeColumns.back();
-    const auto points = curvePoints(result.curve);
+    const auto points = result.curve.curvePoints();
 
     model::fillUnstrokedColumns(points, s.wavelength, result.strip);
 

@@ -6,6 +6,14 @@
 
 namespace testing_support {
 
+std::vector<model::CurvePoint> CurveRecorder::curvePoints() const
+{
+    std::vector<model::CurvePoint> out;
+    for (const Point& p : points)
+        out.push_back({p.x, p.y});
+    return out;
+}
+
 namespace {
 __attribute__((format(printf, 2, 3))) void note(Log* log, const char* format, ...)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/strip_fill.hpp"
 #include "model/sweep.hpp"
 
 namespace testing_support {
@@ -26,6 +27,8 @@ public:
         double y;
     };
     std::vector<Point> points;
+    // The same points as the strip fill reads them.
+    std::vector<model::CurvePoint> curvePoints() const;
     model::ColourValue colour = 0xFFFFFFFF;
     int emptied = 0;
 

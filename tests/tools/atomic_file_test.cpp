@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/file_size_limit.hpp"
 
 namespace {
 
@@ -61,15 +61,12 @@ TEST_F(AtomicFile, FailedWriteLeavesTheOldFile)
 {
     const fs::path file = folder / "data.csv";
     ASSERT_EQ(tools::writeFileAtomically(file, "old\n"), "");
-    rlimit previous {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = tools::writeFileAtomically(file, std::string(5000, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, handler);
+    std::string error;
+    {
+        const testing_support::FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.active());
+        error = tools::writeFileAtomically(file, std::string(5000, 'n'));
+    }
     EXPECT_EQ(error.rfind("cannot write " + file.string() + ": ", 0), 0u) << error;
     EXPECT_EQ(read(file), "old\n");
     EXPECT_EQ(entries(), 1u);

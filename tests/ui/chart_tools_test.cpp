@@ -14,13 +14,12 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <csignal>
 #include <set>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "model/pattern_scales.hpp"
 #include "platform/colour.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/recorders.hpp"
 #include "ui/form1.hpp"
 #include "ui/fringe_model.hpp"
@@ -478,15 +477,12 @@ void ChartToolsTest::failedWriteReportsAndKeepsTheOldFile()
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // A disk that fills up half-way (the file-size limit stops root too).
-    rlimit previous {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 1000;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString error = w.tools()->exportCsv(path, tools::CsvStyle::plain);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, handler);
+    QString error;
+    {
+        const testing_support::FileSizeLimit limit(1000);
+        QVERIFY(limit.active());
+        error = w.tools()->exportCsv(path, tools::CsvStyle::plain);
+    }
     QVERIFY2(error.startsWith(QStringLiteral("cannot write ")), qPrintable(error));
     QVERIFY(unchanged());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("motif.csv")});

@@ -79,10 +79,7 @@ private:
         testing_support::CurveRecorder curve;
         model::sweep(state, {form->abarre->position(), form->dbarre->position(), form->lambbarre->position()},
                      curve, shadow);
-        std::vector<model::CurvePoint> points;
-        for (const auto& p : curve.points)
-            points.push_back({p.x, p.y});
-        model::fillUnstrokedColumns(points, form->lambbarre->position(), shadow);
+        model::fillUnstrokedColumns(curve.curvePoints(), form->lambbarre->position(), shadow);
     }
 
     testing_support::StripRecorder shadow;

@@ -13,10 +13,7 @@ namespace window_checks {
 std::map<int, model::ColourValue> expectedStrip(int width, int separation, int wavelengthPosition)
 {
     auto result = testing_support::runSweep(width, separation, wavelengthPosition);
-    std::vector<model::CurvePoint> points;
-    for (const auto& p : result.curve.points)
-        points.push_back({p.x, p.y});
-    model::fillUnstrokedColumns(points, wavelengthPosition, result.strip);
+    model::fillUnstrokedColumns(result.curve.curvePoints(), wavelengthPosition, result.strip);
     return result.strip.painted;
 }
 
