@@ -202,10 +202,11 @@ QString ChartTools::savePicture(const QString& path) const
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(settingText());
+        // The window's 96 pixels to the inch on a page measured in points
+        // (72 to the inch), the page just the picture's size.
         pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(area.size(), QPageSize::Point));
+        pdf.setPageSize(QPageSize(QSizeF(area.size()) * 72.0 / 96.0, QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
-        // 96 pixels per inch on a page measured in points.
         paintVector(pdf, 1.0);
     } else if (suffix == QLatin1String("png")) {
         const QScreen* screen = form_.screen();

@@ -443,6 +443,12 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     const QByteArray bytes = pdfFile.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    // The page is the picture's size: its pixels at 96 to the inch, in points.
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
+    QVERIFY(box.hasMatch());
+    QVERIFY(std::fabs(box.captured(1).toDouble() - area.width() * 0.75) < 0.5);
+    QVERIFY(std::fabs(box.captured(2).toDouble() - area.height() * 0.75) < 0.5);
 
     QVERIFY(!w.tools()->savePicture(folder.filePath(QStringLiteral("motif.bmp"))).isEmpty());
 }
