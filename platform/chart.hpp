@@ -159,9 +159,11 @@ public:
     void setMarks(const QList<Mark>& marks);
     const QList<Mark>& marks() const { return marks_; }
 
-    // The live curve's value at x as drawn: on the segment joining the
-    // samples either side; none outside the curve.
-    std::optional<double> curveValueAt(double x) const;
+    // A curve's value at x as drawn: on the segment joining the points
+    // either side; none outside the curve. `points` sorted by x.
+    static std::optional<double> valueOnSegments(const QList<QPointF>& points, double x);
+    // The same for the live curve.
+    std::optional<double> curveValueAt(double x) const { return valueOnSegments(series_->points(), x); }
 
     // What the readout box shows for a place on the curve: x, the live
     // curve's value there, and the kept curves that pass near the pointer.

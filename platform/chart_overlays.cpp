@@ -18,7 +18,9 @@ constexpr int kBoxOffset = 12;  // from the pointer to the box's corner
 constexpr int kBoxPadding = 3;
 constexpr int kShiftStep = 10;
 
-std::optional<double> valueOnSegments(const QList<QPointF>& points, double x)
+}  // namespace
+
+std::optional<double> Chart::valueOnSegments(const QList<QPointF>& points, double x)
 {
     if (points.isEmpty() || x < points.constFirst().x() || x > points.constLast().x())
         return std::nullopt;
@@ -30,8 +32,6 @@ std::optional<double> valueOnSegments(const QList<QPointF>& points, double x)
     const QPointF& right = *after;
     return left.y() + (right.y() - left.y()) * (x - left.x()) / (right.x() - left.x());
 }
-
-}  // namespace
 
 void Chart::setKeptCurves(const QList<KeptCurve>& curves)
 {
@@ -45,8 +45,6 @@ void Chart::setMarks(const QList<Mark>& marks)
     marks_ = marks;
     update();
 }
-
-std::optional<double> Chart::curveValueAt(double x) const { return valueOnSegments(series_->points(), x); }
 
 void Chart::setReadoutText(ReadoutText text)
 {

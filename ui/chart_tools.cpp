@@ -136,16 +136,7 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
                         : tr("x = %1 mm").arg(x));
     const auto& kept = form_.Chart1->keptCurves();
     for (const int i : nearFrozen) {
-        const QList<QPointF>& points = kept[i].points;
-        // The kept curve's value, on its segments, as drawn.
-        double y = 0;
-        for (qsizetype k = 1; k < points.size(); ++k)
-            if (points[k].x() >= xMillimetres) {
-                const QPointF& a = points[k - 1];
-                const QPointF& b = points[k];
-                y = a.y() + (b.y() - a.y()) * (xMillimetres - a.x()) / (b.x() - a.x());
-                break;
-            }
+        const double y = platform::Chart::valueOnSegments(kept[i].points, xMillimetres).value_or(0);
         lines << tr("Courbe figée (%1) · I = %2").arg(kept[i].label, locale.toString(y, 'f', 2));
     }
     if (const auto spacing = model::fringeSpacing(fringeModel.lamb, fringeModel.d))

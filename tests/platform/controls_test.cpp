@@ -35,6 +35,8 @@ using testing_support::PaintCounter;
 class ControlsTest : public QObject {
     Q_OBJECT
 private slots:
+    void curveValueLiesOnTheDrawnSegments_data();
+    void curveValueLiesOnTheDrawnSegments();
     void canvasStartsWhiteAtTheImagesSize();
     void lineToExcludesItsEndAndDropsWhatIsOff_data();
     void lineToExcludesItsEndAndDropsWhatIsOff();
@@ -270,6 +272,34 @@ void ControlsTest::curveJoinsTheFirstPointBeyondEachEndAndNoMore()
     QVERIFY(!curveAt(end105 + 2) && !curveAt(end105 + 10));
     QVERIFY(curveAt(plot.left() - 5) && curveAt(end95 + 1));
     QVERIFY(!curveAt(end95 - 3) && !curveAt(end95 - 10));
+}
+
+void ControlsTest::curveValueLiesOnTheDrawnSegments_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");  // < 0: no value
+    QTest::newRow("first point") << -2.0 << 0.0;
+    QTest::newRow("a quarter along the first segment") << -1.5 << 0.25;
+    QTest::newRow("on a point") << 0.0 << 1.0;
+    QTest::newRow("between points of one height") << 3.0 << 0.5;
+    QTest::newRow("last point") << 4.0 << 0.5;
+    QTest::newRow("left of the curve") << -2.5 << -1.0;
+    QTest::newRow("right of the curve") << 4.5 << -1.0;
+}
+
+void ControlsTest::curveValueLiesOnTheDrawnSegments()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const QList<QPointF> points = {{-2, 0}, {0, 1}, {2, 0.5}, {4, 0.5}};
+    const auto value = platform::Chart::valueOnSegments(points, x);
+    if (expected < 0) {
+        QVERIFY(!value);
+    } else {
+        QVERIFY(value);
+        QCOMPARE(*value, expected);
+    }
+    QVERIFY(!platform::Chart::valueOnSegments({}, 0));
 }
 
 QTEST_MAIN(ControlsTest)
