@@ -225,6 +225,7 @@ private:
     void layOutKeptCurves();
     void paintMarksAndKeptCurves(QPainter& p);
     void paintReadout(QPainter& p);
+    void announceReadout();
     // Where the readout is now: the hovered or the cursor's place.
     std::optional<Readout> currentReadout(QPoint* anchor) const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the chart draws besides its one live curve: marks and kept curves
 // under it, the readout box over it.
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -165,6 +166,15 @@ void Chart::paintReadout(QPainter& p)
     p.restore();
 }
 
+// Screen readers hear the readout as the chart's value.
+void Chart::announceReadout()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent changed(this, readoutLines().join(QStringLiteral("; ")));
+    QAccessible::updateAccessibility(&changed);
+}
+
 void Chart::leaveEvent(QEvent* event)
 {
     if (hover_) {
@@ -187,6 +197,7 @@ void Chart::keyPressEvent(QKeyEvent* event)
                                static_cast<int>(count) - 1);
     hover_.reset();
     update();
+    announceReadout();
     event->accept();
 }
 
@@ -203,6 +214,7 @@ void Chart::focusInEvent(QFocusEvent* event)
     }
     update();
     QFrame::focusInEvent(event);
+    announceReadout();
 }
 
 void Chart::focusOutEvent(QFocusEvent* event)

@@ -36,6 +36,8 @@ private slots:
     void enterOnTheLogoOpensTheHomePage();
     void doubleClickOnTheLogoOpensItOnce();
     void escapeClosesTheInformationWindow();
+    // Last: it activates a window of its own.
+    void chartReadsOutItsCursorAsItsValue();
 };
 
 void AccessibilityTest::initTestCase()
@@ -117,6 +119,24 @@ void AccessibilityTest::chartDescribesThePattern()
              QStringLiteral("Une seule fente : pas de franges d'interférences, demi-largeur du maximum central 52,7 mm"));
     QTest::keyClick(form.abarre, Qt::Key_End);
     QVERIFY(a->text(QAccessible::Description).endsWith(QStringLiteral(" 6,33 mm")));
+}
+
+void AccessibilityTest::chartReadsOutItsCursorAsItsValue()
+{
+    TForm1 form;
+    emit form.created();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* a = describe(form.Chart1);
+    QCOMPARE(a->text(QAccessible::Value), QString());  // no readout yet
+    form.activateWindow();
+    form.Chart1->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form.Chart1->hasFocus());
+    QTest::keyClick(form.Chart1, Qt::Key_Right);
+    const QString value = a->text(QAccessible::Value);
+    QVERIFY2(value.startsWith(QStringLiteral("x = ")) && value.contains(QStringLiteral("; Interfrange i = λD/d = 12,7 mm")),
+             qPrintable(value));
+    QCOMPARE(value, form.Chart1->readoutLines().join(QStringLiteral("; ")));
 }
 
 void AccessibilityTest::windowsHaveTheirRoles()
