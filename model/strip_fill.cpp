@@ -12,12 +12,8 @@ namespace {
 
 constexpr ColourValue kNoLight = 0x00000000;
 
-// A sample's place on the strip before rounding to its column.
-double exactColumn(double xMillimetres, int stripWidth)
-{
-    return stripWidth * (xMillimetres / 1000.0) * 5.0 + stripWidth / 2.0;
-}
-
+// The sample's position as the sweep held it: the curve's millimetres are
+// that float times 1000, exactly.
 float sampleX(const CurvePoint& point) { return static_cast<float>(point.xMillimetres / 1000.0); }
 
 void paintColumn(FringeStrip& strip, int column, ColourValue colour)
@@ -54,8 +50,8 @@ void fillUnstrokedColumns(std::span<const CurvePoint> points, int wavelengthPosi
         const int to = std::min(columns[k + 1], width);
         if (from >= to)
             continue;
-        const double left = exactColumn(points[k].xMillimetres, width);
-        const double right = exactColumn(points[k + 1].xMillimetres, width);
+        const double left = unroundedStripColumn(sampleX(points[k]), width);
+        const double right = unroundedStripColumn(sampleX(points[k + 1]), width);
         for (int column = from; column < to; ++column) {
             const CurvePoint& nearer = column - left <= right - column ? points[k] : points[k + 1];
             paintColumn(strip, column, strokeColour.at(static_cast<float>(nearer.intensity)));

@@ -11,15 +11,20 @@ namespace {
 constexpr extended kColumnsPerStripWidth = 5;
 constexpr extended kMillimetresPerMetre = 1000;
 
+// Where x falls on the strip, in columns, before rounding.
+extended stripPlace(float x, int stripWidth)
+{
+    const extended w = stripWidth;
+    return (w * x) * kColumnsPerStripWidth + w / 2;
+}
+
 }  // namespace
 
 float sweepStep(float xmax) { return held(2 * extended(xmax) / kSweepSteps); }
 
-int stripColumn(float x, int stripWidth)
-{
-    const extended w = stripWidth;
-    return static_cast<int>(roundHalfEven((w * x) * kColumnsPerStripWidth + w / 2));
-}
+double unroundedStripColumn(float x, int stripWidth) { return static_cast<double>(stripPlace(x, stripWidth)); }
+
+int stripColumn(float x, int stripWidth) { return static_cast<int>(roundHalfEven(stripPlace(x, stripWidth))); }
 
 void sweep(State& state, const SliderPositions& sliders, IntensityCurve& curve, FringeStrip& strip)
 {

@@ -47,6 +47,8 @@ float sweepStep(float xmax);
 // The strip column of a screen position: the strip spans the 0.2 m from
 // -0.1 m (column 0) to 0.1 m (column W, one past the last).
 int stripColumn(float x, int stripWidth);
+// The same place before rounding: where between two columns x falls.
+double unroundedStripColumn(float x, int stripWidth);
 
 // Samples the screen from -xmax up to xmax, where xmax = 3 lambda D / a is
 // the third zero of the single-slit envelope, and hands every sample to
