@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.hpp"
 
-#include <QLocale>
-
 #include "model/colour.hpp"
 #include "platform/colour.hpp"
 #include "model/pattern_scales.hpp"
@@ -11,6 +9,7 @@
 #include "ui/form2.hpp"
 #include "ui/fringe_model.hpp"
 #include "ui/homepage.hpp"
+#include "ui/lengths_text.hpp"
 #include "ui/slit_diagram.hpp"
 #include "ui/sweep_targets.hpp"
 
@@ -32,12 +31,10 @@ QString nanometres(int wavelengthPosition)
 // fringe spacing and the half-width of the central maximum, in mm.
 QString patternDescription(const model::State& state)
 {
-    const QLocale locale;
-    const auto millimetres = [&locale](double metres) { return locale.toString(metres * 1000, 'g', 3); };
-    const QString halfWidth = millimetres(model::centralHalfWidth(state.lamb, state.a));
+    const QString halfWidth = millimetresText(model::centralHalfWidth(state.lamb, state.a));
     if (const auto spacing = model::fringeSpacing(state.lamb, state.d))
         return TForm1::tr("Interfrange %1 mm, demi-largeur du maximum central %2 mm")
-            .arg(millimetres(*spacing), halfWidth);
+            .arg(millimetresText(*spacing), halfWidth);
     return TForm1::tr("Une seule fente : pas de franges d'interférences, demi-largeur du maximum central %1 mm")
         .arg(halfWidth);
 }
