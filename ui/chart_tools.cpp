@@ -20,14 +20,13 @@
 #include "tools/atomic_file.hpp"
 #include "ui/form1.hpp"
 #include "ui/fringe_model.hpp"
+#include "ui/lengths_text.hpp"
 
 namespace {
 
 // Marks under the curve, in colours the curves do not use at full strength.
 const QColor kEnvelopeZeroColour(150, 150, 150);
 const QColor kBrightFringeColour(0, 170, 150);
-
-QString millimetres(double metres) { return QLocale().toString(metres * 1000, 'g', 3); }
 
 // The chart and the strip: the part of the window the picture shows.
 QRect pictureArea(const TForm1& form)
@@ -90,7 +89,12 @@ void ChartTools::addSeparator()
     form_.Chart1->addAction(separator);
 }
 
-void ChartTools::patternChanged() { updateMarks(); }
+void ChartTools::patternChanged()
+{
+    // Marks off stay off: nothing to follow.
+    if (showMarks->isChecked())
+        updateMarks();
+}
 
 void ChartTools::updateMarks()
 {
@@ -140,26 +144,33 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
         lines << tr("Courbe figée (%1) · I = %2").arg(kept[i].label, locale.toString(y, 'f', 2));
     }
     if (const auto spacing = model::fringeSpacing(fringeModel.lamb, fringeModel.d))
-        lines << tr("Interfrange i = λD/d = %1 mm").arg(millimetres(*spacing));
+        lines << tr("Interfrange i = λD/d = %1 mm").arg(millimetresText(*spacing));
     else
         lines << tr("Interfrange : aucune (une seule fente, d = 0)");
     lines << tr("Demi-largeur du maximum central λD/a = %1 mm")
-                 .arg(millimetres(model::centralHalfWidth(fringeModel.lamb, fringeModel.a)));
+                 .arg(millimetresText(model::centralHalfWidth(fringeModel.lamb, fringeModel.a)));
     return lines;
+}
+
+// The chart, then the strip under it, at the places they have in `area`.
+void ChartTools::paintPicture(QPainter& p, const QRect& area) const
+{
+    p.fillRect(QRect(QPoint(), area.size()), form_.palette().color(QPalette::Window));
+    p.save();
+    p.translate(form_.Chart1->pos() - area.topLeft());
+    form_.Chart1->paintPicture(p);
+    p.restore();
+    p.drawImage(form_.pic->pos() - area.topLeft(), form_.pic->canvas().bitmap());
 }
 
 QImage ChartTools::picture(qreal scale) const
 {
     const QRect area = pictureArea(form_);
     QImage image(area.size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(form_.palette().color(QPalette::Window));
-    QPainter p(&image);
-    p.translate(form_.Chart1->pos() - area.topLeft());
-    form_.Chart1->paintPicture(p);
     // The image's pixel ratio scales the painting.
-    p.resetTransform();
-    p.drawImage(form_.pic->pos() - area.topLeft(), form_.pic->canvas().bitmap());
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    paintPicture(p, area);
     return image;
 }
 
@@ -170,15 +181,9 @@ QString ChartTools::savePicture(const QString& path) const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const auto paintVector = [&](QPaintDevice& device, qreal scale) {
+    const auto paintVector = [&](QPaintDevice& device) {
         QPainter p(&device);
-        p.scale(scale, scale);
-        p.fillRect(QRect(QPoint(), area.size()), form_.palette().color(QPalette::Window));
-        p.save();
-        p.translate(form_.Chart1->pos() - area.topLeft());
-        form_.Chart1->paintPicture(p);
-        p.restore();
-        p.drawImage(form_.pic->pos() - area.topLeft(), form_.pic->canvas().bitmap());
+        paintPicture(p, area);
     };
     if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
@@ -189,7 +194,7 @@ QString ChartTools::savePicture(const QString& path) const
         svg.setResolution(96);
         svg.setTitle(QStringLiteral("Ondavix"));
         svg.setDescription(settingText());
-        paintVector(svg, 1.0);
+        paintVector(svg);
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(settingText());
@@ -198,7 +203,7 @@ QString ChartTools::savePicture(const QString& path) const
         pdf.setResolution(96);
         pdf.setPageSize(QPageSize(QSizeF(area.size()) * 72.0 / 96.0, QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
-        paintVector(pdf, 1.0);
+        paintVector(pdf);
     } else if (suffix == QLatin1String("png")) {
         const QScreen* screen = form_.screen();
         picture(2 * (screen ? screen->devicePixelRatio() : 1.0)).save(&buffer, "PNG");

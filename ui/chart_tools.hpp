@@ -10,6 +10,7 @@
 
 #include "tools/pattern_output.hpp"
 
+class QPainter;
 class TForm1;
 
 // The teaching tools on the main window's chart: the readout under the
@@ -65,6 +66,7 @@ private:
     void askAndSavePicture();
     void askAndExport(tools::CsvStyle style);
     void reportFailure(const QString& title, const QString& path, const QString& error);
+    void paintPicture(QPainter& p, const QRect& area) const;
 
     TForm1& form_;
 };
