@@ -56,8 +56,7 @@ std::string expected(std::string_view flag)
     if (flag == "--csv-style")
         return "--csv-style takes plain or fr";
     if (flag == "--output" || flag == "-o")
-        return flag == "-o" ? "-o takes a file name, or - for standard output"
-                            : "--output takes a file name, or - for standard output";
+        return std::string(flag) + " takes a file name, or - for standard output";
     return "--format takes csv or json";
 }
 
