@@ -21,14 +21,10 @@ const QColor kGrid(0, 64, 128);
 using testing_support::PaintCounter;
 
 // A main window of its own, at a setting, shown and grabbed.
-struct Window {
+struct Window : window_checks::SetWindow {
     explicit Window(int width = 12, int separation = 50, int wavelength = 233)
+        : SetWindow(width, separation, wavelength)
     {
-        emit form.created();
-        form.abarre->setPosition(width);
-        form.dbarre->setPosition(separation);
-        form.lambbarre->setPosition(wavelength);
-        emit form.lambbarre->changed();
         grab = window_checks::grabWindow(form);
         origin = form.Chart1->mapTo(&form, QPoint(0, 0));
         plot = form.Chart1->plotArea().translated(origin);
@@ -41,7 +37,6 @@ struct Window {
     }
     QColor curveColour() const { return platform::toQColor(fringeModel.lambcolor); }
 
-    TForm1 form;
     QImage grab;
     QPoint origin;
     QRect plot;

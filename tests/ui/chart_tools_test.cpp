@@ -28,26 +28,11 @@
 
 namespace {
 
-// A main window of its own at a setting, shown.
-struct Window {
-    explicit Window(int width = 12, int separation = 50, int wavelength = 233)
-    {
-        emit form.created();
-        set(width, separation, wavelength);
-        window_checks::grabWindow(form);
-    }
-    void set(int width, int separation, int wavelength)
-    {
-        form.abarre->setPosition(width);
-        form.dbarre->setPosition(separation);
-        form.lambbarre->setPosition(wavelength);
-        emit form.lambbarre->changed();
-        form.Series1->refresh();
-    }
+// A main window of its own at a setting, shown, with its chart and tools.
+struct Window : window_checks::SetWindow {
+    using SetWindow::SetWindow;
     platform::Chart* chart() const { return form.Chart1; }
     ChartTools* tools() const { return form.chartTools; }
-
-    TForm1 form;
 };
 
 // The live curve as the model computes it, drawn as segments: its value at x.

@@ -17,6 +17,23 @@ std::map<int, model::ColourValue> expectedStrip(int width, int separation, int w
     return result.strip.painted;
 }
 
+SetWindow::SetWindow(int width, int separation, int wavelength)
+{
+    emit form.created();
+    set(width, separation, wavelength);
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+}
+
+void SetWindow::set(int width, int separation, int wavelength)
+{
+    form.abarre->setPosition(width);
+    form.dbarre->setPosition(separation);
+    form.lambbarre->setPosition(wavelength);
+    emit form.lambbarre->changed();
+    form.Series1->refresh();
+}
+
 QImage grabWindow(TForm1& form)
 {
     form.show();

@@ -8,7 +8,7 @@
 #include "model/colour.hpp"
 #include "platform/url.hpp"
 
-class TForm1;
+#include "ui/form1.hpp"
 
 namespace window_checks {
 
@@ -33,6 +33,17 @@ struct RecordingOpener {
 // setting: each column's last stroke, and the sweep's fill where no stroke
 // fell.
 std::map<int, model::ColourValue> expectedStrip(int width, int separation, int wavelengthPosition);
+
+// A main window of its own, created as the program creates it, then set to
+// a setting as the sliders would and shown.
+struct SetWindow {
+    explicit SetWindow(int width = 12, int separation = 50, int wavelength = 233);
+    // Slider positions set, then one notification, whose curve reaches
+    // the chart at once.
+    void set(int width, int separation, int wavelength);
+
+    TForm1 form;
+};
 
 // Shows the window, lets pending repaints happen, and grabs it.
 QImage grabWindow(TForm1& form);
