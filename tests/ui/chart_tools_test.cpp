@@ -5,8 +5,6 @@
 // picture.
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -488,19 +486,14 @@ void ChartToolsTest::failedExportFromTheMenuSaysSoInAMessageBox()
         return suggested.endsWith(QLatin1String(".csv")) ? path : folder.filePath(QStringLiteral("absent/motif.png"));
     };
     for (QAction* action : {w.tools()->exportData, w.tools()->exportDataFrench, w.tools()->savePictureAs}) {
-        QString title, text;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                box->close();
-            }
-        });
+        window_checks::MessageBoxSeen box;
+        window_checks::closeNextMessageBox(box);
         action->trigger();
+        const QString& text = box.text;
         QVERIFY2(text.contains(QStringLiteral("n'a pas été écrit")) &&
                      text.contains(QStringLiteral("cannot create a file in ") + folder.filePath(QStringLiteral("absent"))),
                  qPrintable(text));
-        QVERIFY(!title.isEmpty());
+        QVERIFY(!box.title.isEmpty());
     }
     QVERIFY(!QFile::exists(path));
     // Cancelled: nothing written, nothing said.

@@ -2,9 +2,7 @@
 // The main window as start-up leaves it, "Calculer", the chart, and the
 // error path of a handler.
 #include <QApplication>
-#include <QMessageBox>
 #include <QSignalSpy>
-#include <QTimer>
 #include <stdexcept>
 
 #include "platform/bitmap.hpp"
@@ -197,17 +195,11 @@ void MainWindowTest::exceptionInAHandlerReachesTheErrorReporter()
 
 void MainWindowTest::exceptionShowsTheErrorBoxCaptionedWithTheTitle()
 {
-    QString caption, text;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            caption = box->windowTitle();
-            text = box->text();
-            box->close();
-        }
-    });
+    window_checks::MessageBoxSeen box;
+    window_checks::closeNextMessageBox(box);
     platform::dispatch([](QObject*) { throw std::runtime_error("Division par zéro"); }, nullptr);
-    QCOMPARE(caption, QStringLiteral("Ondavix"));
-    QCOMPARE(text, QStringLiteral("Division par zéro"));
+    QCOMPARE(box.title, QStringLiteral("Ondavix"));
+    QCOMPARE(box.text, QStringLiteral("Division par zéro"));
 }
 
 namespace {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_checks.hpp"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/colour.hpp"
 #include "model/strip_fill.hpp"
@@ -21,8 +24,8 @@ SetWindow::SetWindow(int width, int separation, int wavelength)
 {
     emit form.created();
     set(width, separation, wavelength);
-    form.show();
-    QTest::qWaitForWindowExposed(&form);
+    // Shown, exposed and painted once.
+    grabWindow(form);
 }
 
 void SetWindow::set(int width, int separation, int wavelength)
@@ -32,6 +35,16 @@ void SetWindow::set(int width, int separation, int wavelength)
     form.lambbarre->setPosition(wavelength);
     emit form.lambbarre->changed();
     form.Series1->refresh();
+}
+
+void closeNextMessageBox(MessageBoxSeen& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = {box->windowTitle(), box->text()};
+            box->close();
+        }
+    });
 }
 
 QImage grabWindow(TForm1& form)

@@ -45,6 +45,15 @@ struct SetWindow {
     TForm1 form;
 };
 
+// What a message box said.
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+};
+// Once the event loop runs again (inside the modal box's own loop), notes
+// what the active message box says and closes it.
+void closeNextMessageBox(MessageBoxSeen& seen);
+
 // Shows the window, lets pending repaints happen, and grabs it.
 QImage grabWindow(TForm1& form);
 
