@@ -3,7 +3,10 @@
 // warm-up notifications, then N notifications of the width slider counted
 // alone (each followed by its window repaint, no grab), or the same N
 // frames of the plain-QPainter floor; `white` and `grating` count the same
-// notification in daylight and behind twenty slits.
+// notification in daylight and behind twenty slits. `keypress` counts N key
+// presses on the width slider as a whole (the press, its window repaint,
+// the release, its repaint), `keypress-floor` the same on the plain window
+// that does the same job.
 //
 //   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=cg.program
 //       build/release/bench/frame_driver program 20
@@ -17,6 +20,7 @@
 #include <valgrind/callgrind.h>
 
 #include "plain_chart.hpp"
+#include "plain_window.hpp"
 #include "platform/application.hpp"
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
@@ -29,6 +33,31 @@ void notification()
     emit Form1->abarre->changed();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+// A press of an arrow key and its release, each followed by the repaint it
+// asks for, as a person's key press shows two frames.
+void keyPress(QWidget* slider, Qt::Key key)
+{
+    QTest::keyPress(slider, key);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QTest::keyRelease(slider, key);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Right then left, so that the slider stays where it started.
+int countKeyPresses(QWidget* slider, int presses)
+{
+    slider->setFocus();
+    for (int i = 0; i < 6; ++i)
+        keyPress(slider, i % 2 ? Qt::Key_Left : Qt::Key_Right);
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < presses; ++i)
+        keyPress(slider, i % 2 ? Qt::Key_Left : Qt::Key_Right);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return 0;
 }
 
 }  // namespace
@@ -52,6 +81,16 @@ int main(int argc, char** argv)
         Form1->experimentPanel->setExperiment(
             white ? model::Experiment{2, 100, model::Light::daylightD65} : model::Experiment{20, 100, model::Light::monochromatic});
         emit Form1->experimentPanel->changed();
+    }
+    if (std::strcmp(mode, "keypress") == 0)
+        return countKeyPresses(Form1->abarre, frames);
+    if (std::strcmp(mode, "keypress-floor") == 0) {
+        plain::Window window(Form1->Chart1->plotArea(), Form1->Chart1->font(), Form1->Chart1->titleFont(),
+                             Form1->Chart1->footFont(), Form1->Image1->canvas().bitmap());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
+        return countKeyPresses(window.widthSlider(), frames);
     }
     for (int i = 0; i < 5; ++i)
         notification();

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <qdrawutil.h>
 #include <vector>
@@ -11,31 +12,50 @@
 #include "model/sweep.hpp"
 
 // The floor of the chart benchmarks: the same picture as the program's
-// chart, painted the plainest way. Every paint draws everything again with
-// QPainter: background and bevel, title and foot, the black plotting area,
-// the grid, the labels, and the curve's points joined with drawLines. No
-// caching, no model: the points are handed over ready.
+// chart, painted the plainest way a careful programmer would. What never
+// changes (background and bevel, title and foot, the black plotting area,
+// the grid, the labels) is drawn with QPainter once into a pixmap; every
+// paint copies it and joins the curve's points with drawLines. No model:
+// the points are handed over ready.
 class PlainChart : public QWidget {
 public:
-    PlainChart(QRect plot, QFont labelFont, QFont titleFont, QFont footFont)
-        : plot_(plot), labelFont_(labelFont), titleFont_(titleFont), footFont_(footFont)
+    PlainChart(QRect plot, QFont labelFont, QFont titleFont, QFont footFont, QWidget* parent = nullptr)
+        : QWidget(parent), plot_(plot), labelFont_(labelFont), titleFont_(titleFont), footFont_(footFont)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // New points in millimetres and intensities, as a sweep gives them.
-    void setPoints(const std::vector<QPointF>& points)
+    // New points in millimetres and intensities, as a sweep gives them;
+    // those beyond the axis are left out but for one at each end.
+    void setPoints(const std::vector<QPointF>& points, QColor colour = QColor(255, 88, 0))
     {
+        colour_ = colour;
         lines_.clear();
         for (std::size_t i = 1; i < points.size(); ++i)
-            lines_.emplace_back(toPixel(points[i - 1]), toPixel(points[i]));
+            if (points[i].x() >= -kView && points[i - 1].x() <= kView)
+                lines_.emplace_back(toPixel(points[i - 1]), toPixel(points[i]));
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (fixed_.size() != size() * devicePixelRatio()) {
+            fixed_ = QPixmap(size() * devicePixelRatio());
+            fixed_.setDevicePixelRatio(devicePixelRatio());
+            QPainter f(&fixed_);
+            paintFixed(f);
+        }
         QPainter p(this);
+        p.drawPixmap(0, 0, fixed_);
+        p.setClipRect(plot_);
+        p.setPen(QPen(colour_, 2, Qt::SolidLine, Qt::SquareCap));
+        p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    }
+
+private:
+    void paintFixed(QPainter& p)
+    {
         p.fillRect(rect(), palette().window());
         qDrawShadePanel(&p, rect(), palette(), true, 1);
         qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
@@ -70,11 +90,8 @@ protected:
         p.setFont(footFont_);
         p.drawText(QRect(plot_.left(), plot_.bottom() + 6 + metrics.height() + 2, plot_.width(), 14),
                    Qt::AlignHCenter, QStringLiteral("Position (mm)"));
-        p.setPen(QPen(QColor(255, 88, 0), 2, Qt::SolidLine, Qt::SquareCap));
-        p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
     }
 
-private:
     static constexpr int kView = model::kViewHalfWidthMillimetres;
 
     QPointF toPixel(QPointF value) const
@@ -85,5 +102,7 @@ private:
 
     QRect plot_;
     QFont labelFont_, titleFont_, footFont_;
+    QColor colour_;
+    QPixmap fixed_;
     std::vector<QLineF> lines_;
 };
