@@ -15,7 +15,7 @@ Canvas::Canvas(QWidget& owner, QSize size) : owner_(owner), bitmap_(size, QImage
     bitmap_.fill(Qt::white);
 }
 
-void Canvas::setPenColour(model::ColourValue colour) { pen_ = toQColor(colour).rgb(); }
+void Canvas::setPenColour(model::ColourValue colour) { pen_ = toPixel(colour); }
 
 void Canvas::plot(int x, int y)
 {
@@ -38,10 +38,13 @@ void Canvas::lineTo(int x, int y)
         const int last = std::min(down ? y - 1 : from.y(), bitmap_.height() - 1);
         if (first > last)
             return;
-        const qsizetype stride = bitmap_.bytesPerLine();
-        uchar* pixel = bitmap_.bits() + first * stride + x * qsizetype(sizeof(QRgb));
-        for (int row = first; row <= last; ++row, pixel += stride)
-            *reinterpret_cast<QRgb*>(pixel) = pen_;
+        // The pen and the stride held locally: a pixel written cannot
+        // then be taken to change them, and the loop stays a store per row.
+        const QRgb pen = pen_;
+        const qsizetype stride = bitmap_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb* pixel = reinterpret_cast<QRgb*>(bitmap_.bits()) + first * stride + x;
+        for (int rows = last - first + 1; rows > 0; --rows, pixel += stride)
+            *pixel = pen;
     } else {
         // Bresenham from the start up to, not including, the end.
         const int dx = std::abs(x - from.x()), sx = from.x() < x ? 1 : -1;

@@ -22,13 +22,13 @@ private:
 // The sweep's fringe strip is the canvas of an image.
 class StripOnImage : public model::FringeStrip {
 public:
-    explicit StripOnImage(platform::Image& image) : image_(image) {}
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
-    void setPenColour(model::ColourValue colour) override { image_.canvas().setPenColour(colour); }
-    void moveTo(int column, int row) override { image_.canvas().moveTo(column, row); }
-    void lineTo(int column, int row) override { image_.canvas().lineTo(column, row); }
+    explicit StripOnImage(platform::Image& image) : canvas_(image.canvas()) {}
+    int width() const override { return canvas_.bitmap().width(); }
+    int height() const override { return canvas_.bitmap().height(); }
+    void setPenColour(model::ColourValue colour) override { canvas_.setPenColour(colour); }
+    void moveTo(int column, int row) override { canvas_.moveTo(column, row); }
+    void lineTo(int column, int row) override { canvas_.lineTo(column, row); }
 
 private:
-    platform::Image& image_;
+    platform::Canvas& canvas_;
 };

@@ -146,6 +146,10 @@ void ControlsTest::coloursCrossInTheProgramsEncoding()
     swatch.setBrushColour(platform::toQColor(model::rgb(131, 255, 131)));
     QCOMPARE(swatch.brushColour(), QColor(131, 255, 131));
     QCOMPARE(platform::fromQColor(swatch.brushColour()), model::rgb(131, 255, 131));
+    // A stroke's pixel is the same colour, opaque, whichever component is set.
+    for (const model::ColourValue colour : {model::rgb(255, 88, 0), model::rgb(0, 0, 128), model::rgb(1, 2, 3),
+                                            model::rgb(255, 255, 255), model::rgb(0, 0, 0)})
+        QCOMPARE(platform::toPixel(colour), platform::toQColor(colour).rgb());
 }
 
 void ControlsTest::firstPlacementCentresTheWholeFrame_data()
