@@ -45,6 +45,21 @@ WavelengthColour::WavelengthColour(int position)
     }
 }
 
+double WavelengthColour::weight(Component kind) const
+{
+    switch (kind) {
+    case Component::zero:
+        return 0;
+    case Component::full:
+        return 1;
+    case Component::weightedByW1:
+        return static_cast<double>(w1_);
+    case Component::weightedByW2:
+        return static_cast<double>(w2_);
+    }
+    return 0;
+}
+
 float WavelengthColour::component(Component kind, extended scaled) const
 {
     switch (kind) {

@@ -30,10 +30,15 @@ public:
 
     ColourValue at(float intensity) const;
 
-private:
-    // What each of R, G and B is for this position's band.
+    // What each of R, G and B is for this position's band, and the weight
+    // of a weighted one, for whatever looks the colours up in a table.
     enum class Component : std::uint8_t { zero, full, weightedByW1, weightedByW2 };
+    Component red() const { return red_; }
+    Component green() const { return green_; }
+    Component blue() const { return blue_; }
+    double weight(Component kind) const;
 
+private:
     float component(Component kind, extended scaled) const;
 
     Component red_ = Component::full;

@@ -6,6 +6,7 @@
 
 #include "model/intensity.hpp"
 #include "model/strip_fill.hpp"
+#include "model/stroke_colours.hpp"
 #include "model/vector_state.hpp"
 #include "model/white_light.hpp"
 
@@ -130,7 +131,7 @@ void sweepExperiment(State& state, const SliderPositions& sliders, const Experim
             columnColour[static_cast<std::size_t>(column)] = WhiteLight::displayed(inColumns[static_cast<std::size_t>(column)]);
         columnColour[0] = WhiteLight::displayed(inColumns[0]);
     } else {
-        const WavelengthColour colour(sliders.wavelength);
+        const StrokeColours& colour = strokeColoursOf(sliders.wavelength);
         for (std::size_t j = 0; j < places.size(); ++j) {
             intensityAt[j] = slitsIntensity(places[j], state.a, state.d, experiment.slits, state.lamb, distance);
             colourAt[j] = colour.at(intensityAt[j]);

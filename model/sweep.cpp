@@ -2,6 +2,7 @@
 #include "model/sweep.hpp"
 
 #include "model/intensity.hpp"
+#include "model/stroke_colours.hpp"
 
 namespace model {
 
@@ -50,7 +51,7 @@ void sweep(State& state, const SliderPositions& sliders, IntensityCurve& curve, 
     // first two side lobes on each side.
     state.xmax = held((3 * extended(state.lamb)) * kScreenDistance / state.a);
 
-    const WavelengthColour strokeColour(sliders.wavelength);
+    const StrokeColours& strokeColour = strokeColoursOf(sliders.wavelength);
     const float step = sweepStep(state.xmax);
     const int width = strip.width();
     const int height = strip.height();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/colour.hpp"
+#include "model/stroke_colours.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,38 @@ TEST(Colour, ComponentsOfAnyIntensityConvertByADefinedRule)
     EXPECT_EQ(model::componentToInteger(2.5f), 2);
     EXPECT_EQ(model::componentToInteger(-3.5f), -4);
     EXPECT_EQ(colorlamb(300, std::numeric_limits<float>::quiet_NaN()), 0u);
+}
+
+// The sweep's table gives the colour by its definition: at every position,
+// for intensities on both sides of each point where a weighted component
+// turns to the next level, on a fine grid, and for values no sweep makes.
+TEST(Colour, StrokeTableGivesTheDefinedColour)
+{
+    std::vector<float> intensities{0.0f, -0.0f, 1.0f, 2.0f, 2.5f, -1.0f, 1e30f, 1e-40f,
+                                   std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (int k = 0; k <= 4096; ++k)
+        intensities.push_back(static_cast<float>(k) / 4096);
+    const auto nearHalves = [](std::vector<float>& into, long double weight) {
+        for (int level = 0; level <= 255; ++level) {
+            float i = static_cast<float>((level + 0.5L) / (255 * weight));
+            for (int step = 0; step < 4; ++step)
+                i = std::nextafter(i, 0.0f);
+            for (int step = 0; step < 9; ++step, i = std::nextafter(i, 2.0f))
+                into.push_back(i);
+        }
+    };
+    for (int p = -1; p <= 350; ++p) {
+        const model::StrokeColours& table = model::strokeColoursOf(p);
+        std::vector<float> cases = intensities;
+        if (p >= 0 && p < 250) {
+            // The two weights as the colour defines them.
+            const long double t = static_cast<float>(4.0L * p / 250);
+            nearHalves(cases, std::exp(-std::fabs(t - 4.0L / 3)));
+            nearHalves(cases, std::exp(-std::fabs(t - 8.0L / 3)));
+        }
+        for (const float i : cases)
+            ASSERT_EQ(table.at(i), colorlamb(p, i)) << "position " << p << ", intensity " << i;
+    }
 }
 
 TEST(Colour, StaysInRangeForIntensitiesFromZeroToOne)
