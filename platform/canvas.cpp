@@ -10,7 +10,9 @@
 
 namespace platform {
 
-Canvas::Canvas(QWidget& owner, QSize size) : owner_(owner), bitmap_(size, QImage::Format_RGB32)
+Canvas::Canvas(QWidget& owner, QSize size)
+    : owner_(owner), bitmap_(size, QImage::Format_RGB32), width_(bitmap_.width()), height_(bitmap_.height()),
+      stride_(bitmap_.bytesPerLine() / qsizetype(sizeof(QRgb)))
 {
     bitmap_.fill(Qt::white);
 }
@@ -19,7 +21,7 @@ void Canvas::setPenColour(model::ColourValue colour) { pen_ = toPixel(colour); }
 
 void Canvas::plot(int x, int y)
 {
-    if (x >= 0 && y >= 0 && x < bitmap_.width() && y < bitmap_.height())
+    if (x >= 0 && y >= 0 && x < width_ && y < height_)
         reinterpret_cast<QRgb*>(bitmap_.scanLine(y))[x] = pen_;
 }
 
@@ -30,20 +32,28 @@ void Canvas::lineTo(int x, int y)
     if (from.x() == x) {
         // A column, the fringe strip's stroke: cut to the bitmap, then
         // written straight into it, row after row.
-        if (x < 0 || x >= bitmap_.width() || from.y() == y)
+        if (x < 0 || x >= width_ || from.y() == y)
             return;
         const bool down = y > from.y();
         // Rows drawn: from the start up to the end, the end excluded.
         const int first = std::max(down ? from.y() : y + 1, 0);
-        const int last = std::min(down ? y - 1 : from.y(), bitmap_.height() - 1);
+        const int last = std::min(down ? y - 1 : from.y(), height_ - 1);
         if (first > last)
             return;
         // The pen and the stride held locally: a pixel written cannot
         // then be taken to change them, and the loop stays a store per row.
         const QRgb pen = pen_;
-        const qsizetype stride = bitmap_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        const qsizetype stride = stride_;
         QRgb* pixel = reinterpret_cast<QRgb*>(bitmap_.bits()) + first * stride + x;
-        for (int rows = last - first + 1; rows > 0; --rows, pixel += stride)
+        // Four rows a turn: a sweep strokes a thousand columns.
+        int rows = last - first + 1;
+        for (; rows >= 4; rows -= 4, pixel += 4 * stride) {
+            pixel[0] = pen;
+            pixel[stride] = pen;
+            pixel[2 * stride] = pen;
+            pixel[3 * stride] = pen;
+        }
+        for (; rows > 0; --rows, pixel += stride)
             *pixel = pen;
     } else {
         // Bresenham from the start up to, not including, the end.

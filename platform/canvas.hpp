@@ -36,6 +36,10 @@ private:
 
     QWidget& owner_;
     QImage bitmap_;
+    // The bitmap's size never changes: kept here for the strokes.
+    int width_ = 0;
+    int height_ = 0;
+    qsizetype stride_ = 0;  // pixels from one row to the next
     QRgb pen_ = qRgb(0, 0, 0);
     QPoint current_;
     bool repaintRequested_ = false;
