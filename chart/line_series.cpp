@@ -2,6 +2,7 @@
 #include "chart/line_series.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/chart.hpp"
 
@@ -24,6 +25,15 @@ void LineSeries::append(double x, double y)
                                          [](double value, const QPointF& p) { return value < p.x(); });
         points_.insert(at, {x, y});
     }
+    scheduleRefresh();
+}
+
+void LineSeries::setPoints(QList<QPointF> points)
+{
+    const auto byX = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+    if (!std::is_sorted(points.cbegin(), points.cend(), byX))
+        std::stable_sort(points.begin(), points.end(), byX);
+    points_ = std::move(points);
     scheduleRefresh();
 }
 

@@ -20,6 +20,9 @@ public:
     // A point whose x is not below the last one's goes at the end.
     void append(double x, double y);
     void setColour(const QColor& colour);
+    // All the points at once, in place of those there were; put in order of
+    // x first if they are not.
+    void setPoints(QList<QPointF> points);
 
     QColor colour() const { return colour_; }
     const QList<QPointF>& points() const { return points_; }

@@ -97,6 +97,7 @@ void TForm1::comcalcClick(QObject*)
     // experiment's sweep otherwise.
     model::sweepAny(fringeModel, {abarre->position(), dbarre->position(), lambbarre->position()}, experiment_, curve,
                     strip, samples_);
+    curve.finish();
     // Every picture names its experiment.
     const QString foot =
         PatternTexts::foot(footAxis_, experiment_, model::wavelengthNanometres(lambbarre->position()));

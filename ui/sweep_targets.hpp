@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include "chart/line_series.hpp"
 #include "model/sweep.hpp"
 #include "platform/colour.hpp"
 #include "platform/image.hpp"
 
 // The sweep's intensity curve is the chart's line series; the model's
-// colour values become Qt's colours here.
+// colour values become Qt's colours here. The points are gathered here and
+// handed to the series in one piece when the sweep has finished.
 class CurveOnSeries : public model::IntensityCurve {
 public:
-    explicit CurveOnSeries(chart::LineSeries& series) : series_(series) {}
-    void empty() override { series_.clear(); }
+    explicit CurveOnSeries(chart::LineSeries& series) : series_(series) { points_.reserve(model::kSweepSteps + 2); }
+    void empty() override { points_.clear(); }
     void setColour(model::ColourValue colour) override { series_.setColour(platform::toQColor(colour)); }
-    void append(double x, double y) override { series_.append(x, y); }
+    void append(double x, double y) override { points_.emplace_back(x, y); }
+    // The sweep's points become the series' points.
+    void finish() { series_.setPoints(QList<QPointF>(points_.cbegin(), points_.cend())); }
 
 private:
     chart::LineSeries& series_;
+    std::vector<QPointF> points_;
 };
 
 // The sweep's fringe strip is the canvas of an image.
