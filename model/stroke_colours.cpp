@@ -66,7 +66,7 @@ StrokeColours::Steps StrokeColours::stepsOf(Component kind) const
     return steps;
 }
 
-int StrokeColours::Steps::levelAt(float intensity) const
+inline int StrokeColours::Steps::levelAt(float intensity) const
 {
     int n = static_cast<int>(intensity * levelsPerIntensity + 0.5);
     if (n > last)
@@ -78,27 +78,19 @@ int StrokeColours::Steps::levelAt(float intensity) const
     return n;
 }
 
-int StrokeColours::level(Component kind, float intensity) const
-{
-    switch (kind) {
-    case Component::zero:
-        return 0;
-    case Component::full:
-        // The product is rounded to a float once, as the colour holds it.
-        return roundedLevel(intensity * kFullLevel);
-    case Component::weightedByW1:
-        return steps1_.levelAt(intensity);
-    case Component::weightedByW2:
-        return steps2_.levelAt(intensity);
-    }
-    return 0;
-}
-
 ColourValue StrokeColours::at(float intensity) const
 {
     if (!(intensity >= 0.0f && intensity <= 1.0f))
         return colour_.at(intensity);  // never from a sweep: by the definition
-    return rgb(level(colour_.red(), intensity), level(colour_.green(), intensity), level(colour_.blue(), intensity));
+    // Every kind of component's level, then each of R, G and B picks its own.
+    const int levels[] = {
+        0,                                           // zero
+        roundedLevel(intensity * kFullLevel),        // full: the product rounded to a float once
+        steps1_.levelAt(intensity),                  // weighted by w1
+        steps2_.levelAt(intensity),                  // weighted by w2
+    };
+    const auto of = [&levels](Component kind) { return levels[static_cast<int>(kind)]; };
+    return rgb(of(colour_.red()), of(colour_.green()), of(colour_.blue()));
 }
 
 const StrokeColours& strokeColoursOf(int position)

@@ -31,7 +31,6 @@ private:
         int levelAt(float intensity) const;
     };
     Steps stepsOf(Component kind) const;
-    int level(Component kind, float intensity) const;
 
     int position_;
     WavelengthColour colour_;
