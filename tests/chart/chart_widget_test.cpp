@@ -68,6 +68,9 @@ void ChartWidgetTest::seriesKeepsPointsSortedByX()
     QCOMPARE(series->points(), QList<QPointF>({{-1, 0.0}, {1, 0.1}, {2, 0.2}, {3, 0.3}, {3, 0.35}}));
     series->clear();
     QCOMPARE(series->count(), 0);
+    // All at once, in the order the same appends would leave them.
+    series->setPoints({{1, 0.1}, {3, 0.3}, {2, 0.2}, {3, 0.35}, {-1, 0.0}});
+    QCOMPARE(series->points(), QList<QPointF>({{-1, 0.0}, {1, 0.1}, {2, 0.2}, {3, 0.3}, {3, 0.35}}));
 }
 
 
