@@ -10,6 +10,13 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent) {}
 
 Dialog::~Dialog() = default;
 
+void Dialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        adoptLayoutFont(this);
+    QDialog::changeEvent(event);
+}
+
 void Dialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {

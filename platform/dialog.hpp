@@ -26,6 +26,7 @@ public:
 
 protected:
     void finishLayout() { applyLayoutFonts(this); }
+    void changeEvent(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -27,6 +27,7 @@ signals:
 
 protected:
     void finishLayout() { applyLayoutFonts(this); }
+    void changeEvent(QEvent* event) override;
 
 private:
     BorderIcons borderIcons_ = BorderIcons(biSystemMenu) | biMinimize | biMaximize;

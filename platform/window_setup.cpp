@@ -55,6 +55,15 @@ void applyBorderIcons(QWidget* window, BorderIcons icons)
         window->show();
 }
 
+void adoptLayoutFont(QWidget* window)
+{
+    if (!(window->font().resolveMask() & (QFont::SizeResolved | QFont::FamiliesResolved)))
+        return;
+    const QFont font = layoutFont(window->font());
+    if (font != window->font())
+        window->setFont(font);
+}
+
 void applyLayoutFonts(QWidget* window)
 {
     fontToPixels(window);

@@ -19,6 +19,10 @@ void applyBorderIcons(QWidget* window, BorderIcons icons);
 // layout set become the pixels they had there, so that text keeps its
 // place in the fixed geometry.
 void applyLayoutFonts(QWidget* window);
+// The font a layout sets on the window itself, made its layout font at
+// once (for a window's font change event): the widgets the layout builds
+// after it inherit a family the system has, never resolved by a search.
+void adoptLayoutFont(QWidget* window);
 
 // Centres a window's whole frame, title bar included, in the screen's
 // available area when it is first shown, keeping the title bar on screen;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit seam's controls on their own: canvas lines, labels that fit
 // their text, colour conversion and first placement.
+#include <QFontInfo>
 #include <QTest>
 #include <limits>
 #include <cmath>
 
 #include "platform/colour.hpp"
+#include "platform/form.hpp"
 #include "platform/image.hpp"
 #include "platform/label.hpp"
+#include "platform/layout_units.hpp"
 #include "platform/placement.hpp"
 #include "platform/shape.hpp"
 #include "support/paint_counter.hpp"
@@ -40,6 +43,9 @@ private slots:
     void canvasAsksForOneRepaintUntilPainted();
     void labelFitsItsText();
     void coloursCrossInTheProgramsEncoding();
+    void layoutFontNamesAFamilyTheSystemHas_data();
+    void layoutFontNamesAFamilyTheSystemHas();
+    void windowFontIsTheLayoutFontBeforeItsWidgetsAreBuilt();
     void firstPlacementCentresTheWholeFrame_data();
     void firstPlacementCentresTheWholeFrame();
 };
@@ -150,6 +156,49 @@ void ControlsTest::coloursCrossInTheProgramsEncoding()
     for (const model::ColourValue colour : {model::rgb(255, 88, 0), model::rgb(0, 0, 128), model::rgb(1, 2, 3),
                                             model::rgb(255, 255, 255), model::rgb(0, 0, 0)})
         QCOMPARE(platform::toPixel(colour), platform::toQColor(colour).rgb());
+}
+
+void ControlsTest::layoutFontNamesAFamilyTheSystemHas_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("expected");
+    QFont::insertSubstitutions(QStringLiteral("Ondavix Missing Sans"),
+                               {QStringLiteral("Ondavix Missing Too"), QStringLiteral("Liberation Sans")});
+    QTest::newRow("installed") << QStringLiteral("Liberation Sans") << QStringLiteral("Liberation Sans");
+    QTest::newRow("missing, its substitute installed")
+        << QStringLiteral("Ondavix Missing Sans") << QStringLiteral("Liberation Sans");
+    QTest::newRow("missing, no substitute: left to Qt")
+        << QStringLiteral("Ondavix Missing Too") << QStringLiteral("Ondavix Missing Too");
+}
+
+void ControlsTest::layoutFontNamesAFamilyTheSystemHas()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, expected);
+    QFont stored;
+    stored.setFamilies({family});
+    stored.setPointSize(8);
+    const QFont font = platform::layoutFont(stored);
+    // Qt keeps substitutes in lower case; families match in any case.
+    QCOMPARE(font.families().size(), 1);
+    QCOMPARE(font.families().constFirst().toLower(), expected.toLower());
+    QCOMPARE(font.pixelSize(), 11);
+    QCOMPARE(font.bold(), stored.bold());
+}
+
+void ControlsTest::windowFontIsTheLayoutFontBeforeItsWidgetsAreBuilt()
+{
+    QFont::insertSubstitutions(QStringLiteral("Ondavix Layout Sans"), {QStringLiteral("Liberation Sans")});
+    platform::Form window;
+    QFont stored;
+    stored.setFamilies({QStringLiteral("Ondavix Layout Sans")});
+    stored.setPointSize(8);
+    window.setFont(stored);
+    QCOMPARE(window.font().families().constFirst().toLower(), QStringLiteral("liberation sans"));
+    QCOMPARE(window.font().pixelSize(), 11);
+    // What the layout builds next inherits it.
+    platform::Label label(&window);
+    QCOMPARE(QFontInfo(label.font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 void ControlsTest::firstPlacementCentresTheWholeFrame_data()
