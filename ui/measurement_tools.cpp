@@ -17,8 +17,6 @@
 MeasurementTools::MeasurementTools(ChartTools& chartTools, ShownPattern pattern, QWidget* window)
     : QObject(window), chartTools_(chartTools), pattern_(std::move(pattern)), window_(window)
 {
-    panel = new MeasurementPanel(window);
-    photoDialog = new PhotoDialog(window);
     chooseFile = [this] {
         return QFileDialog::getOpenFileName(window_, tr("Comparer avec une mesure"), QString(),
                                             tr("Mesures (*.csv *.txt *.dat *.png *.jpg *.jpeg);;"
@@ -26,26 +24,40 @@ MeasurementTools::MeasurementTools(ChartTools& chartTools, ShownPattern pattern,
                                                "Photographies (*.png *.jpg *.jpeg);;Tous les fichiers (*)"));
     };
     askProfile = [this](const QImage& photo, const QString& name) -> std::optional<pattern::Measurement> {
-        photoDialog->setPhoto(photo, name);
-        if (photoDialog->exec() != QDialog::Accepted)
+        photoDialog().setPhoto(photo, name);
+        if (photoDialog().exec() != QDialog::Accepted)
             return std::nullopt;
-        return photoDialog->profile();
+        return photoDialog().profile();
     };
+}
 
+MeasurementPanel& MeasurementTools::panel()
+{
+    if (panel_)
+        return *panel_;
+    panel_ = new MeasurementPanel(window_);
     using platform::connectHandler;
-    connectHandler(panel, &MeasurementPanel::openRequested, [this](QObject*) { askAndOpen(); });
-    connectHandler(panel, &MeasurementPanel::fitRequested, [this](QObject*) { fit(); });
-    connectHandler(panel, &MeasurementPanel::applyRequested, [this](QObject*) { applyFit(); });
-    connectHandler(panel, &MeasurementPanel::residualsToggled,
-                   [this](QObject*) { showResiduals(panel->residualsBox->isChecked()); });
-    connectHandler(panel, &MeasurementPanel::removeRequested, [this](QObject*) { remove(); });
+    connectHandler(panel_, &MeasurementPanel::openRequested, [this](QObject*) { askAndOpen(); });
+    connectHandler(panel_, &MeasurementPanel::fitRequested, [this](QObject*) { fit(); });
+    connectHandler(panel_, &MeasurementPanel::applyRequested, [this](QObject*) { applyFit(); });
+    connectHandler(panel_, &MeasurementPanel::residualsToggled,
+                   [this](QObject*) { showResiduals(panel_->residualsBox->isChecked()); });
+    connectHandler(panel_, &MeasurementPanel::removeRequested, [this](QObject*) { remove(); });
+    return *panel_;
+}
+
+PhotoDialog& MeasurementTools::photoDialog()
+{
+    if (!photoDialog_)
+        photoDialog_ = new PhotoDialog(window_);
+    return *photoDialog_;
 }
 
 void MeasurementTools::showPanel()
 {
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+    panel().show();
+    panel().raise();
+    panel().activateWindow();
     if (!comparison_.holdsMeasurement())
         askAndOpen();
 }
@@ -116,9 +128,9 @@ void MeasurementTools::take(pattern::Measurement measurement, const QString& nam
 {
     // The lengths start from what the window shows.
     const pattern::Setting now = pattern_.setting();
-    panel->holdValues(now.widthMicrometres, now.separationMicrometres, now.wavelengthNanometres,
+    panel().holdValues(now.widthMicrometres, now.separationMicrometres, now.wavelengthNanometres,
                       now.distanceCentimetres);
-    comparison_.setMeasurement(std::move(measurement), name, panel->setup(pattern_.experiment));
+    comparison_.setMeasurement(std::move(measurement), name, panel().setup(pattern_.experiment));
     placedIn_ = pattern_.experiment;
     fromPhoto_ = fromPhoto;
     applied_.clear();
@@ -134,10 +146,10 @@ void MeasurementTools::fit()
 {
     if (!comparison_.holdsMeasurement())
         return;
-    const pattern::FringeFit& fit = comparison_.fit(panel->setup(pattern_.experiment));
+    const pattern::FringeFit& fit = comparison_.fit(panel().setup(pattern_.experiment));
     placedIn_ = pattern_.experiment;
     if (fit.converged)
-        panel->showFitted(fit);
+        panel().showFitted(fit);
     applied_.clear();
     showComparison();
 }
@@ -172,7 +184,7 @@ void MeasurementTools::experimentChanged()
     // Placed afresh by the start the new experiment gives.
     pattern::Measurement measurement = comparison_.measurement();
     const QString name = comparison_.name();
-    comparison_.setMeasurement(std::move(measurement), name, panel->setup(pattern_.experiment));
+    comparison_.setMeasurement(std::move(measurement), name, panel().setup(pattern_.experiment));
     applied_.clear();
     showComparison();
 }
@@ -185,8 +197,8 @@ void MeasurementTools::showComparison()
     const QString measuredName = holds ? PatternTexts::measured(comparison_.name()) : QString();
     chartTools_.showComparison(comparison_.curves(measuredName, converged ? PatternTexts::fitted(*fitted) : QString()),
                                residualsShown_ ? comparison_.residuals(tr("Résidus : mesure − ajustement")) : chart::Residuals{});
-    panel->showSource(holds ? source() : QString());
-    panel->showState(pattern_.experiment, holds, converged);
+    panel().showSource(holds ? source() : QString());
+    panel().showState(pattern_.experiment, holds, converged);
     QString report;
     if (holds && fitted) {
         report = PatternTexts::fitReport(*fitted, source(), fromPhoto_ ? PatternTexts::photoAssumption() : QString());
@@ -195,5 +207,5 @@ void MeasurementTools::showComparison()
     } else if (holds) {
         report = tr("Choisissez les longueurs libres, puis « Ajuster ».");
     }
-    panel->showReport(report);
+    panel().showReport(report);
 }

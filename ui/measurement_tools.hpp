@@ -25,8 +25,10 @@ class MeasurementTools : public QObject {
 public:
     MeasurementTools(ChartTools& chartTools, ShownPattern pattern, QWidget* window);
 
-    MeasurementPanel* panel;
-    PhotoDialog* photoDialog;
+    // The panel and the photograph's marks, built when first used: the
+    // window starts without them.
+    MeasurementPanel& panel();
+    PhotoDialog& photoDialog();
 
     // The chart menu's entry: the panel, and at once the file chooser when
     // no measurement is held yet.
@@ -68,6 +70,8 @@ private:
     ChartTools& chartTools_;
     ShownPattern pattern_;
     QWidget* window_;
+    MeasurementPanel* panel_ = nullptr;
+    PhotoDialog* photoDialog_ = nullptr;
     Comparison comparison_;
     model::Experiment placedIn_;  // the slits and light of the placement and fit
     bool fromPhoto_ = false;

@@ -53,7 +53,7 @@ QByteArray sensorCsv(unsigned seed = 5)
 struct Window : window_checks::SetWindow {
     Window() { form.measurementTools->chooseFile = [this] { return chosen; }; }
     MeasurementTools& tools() const { return *form.measurementTools; }
-    MeasurementPanel& panel() const { return *form.measurementTools->panel; }
+    MeasurementPanel& panel() const { return form.measurementTools->panel(); }
     QString write(const QString& name, const QByteArray& content)
     {
         const QString path = folder.filePath(name);
@@ -311,7 +311,7 @@ void MeasurementTest::photoMarksAreDrawnTypedAndChecked()
             photo.setPixel(x, y, qRgb(level, level / 4, level / 4));
     }
     Window w;
-    PhotoDialog& dialog = *w.tools().photoDialog;
+    PhotoDialog& dialog = w.tools().photoDialog();
     dialog.setPhoto(photo, QStringLiteral("franges.png"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
