@@ -19,7 +19,11 @@ void Bitmap::loadFromResource(const QString& name)
         const QString path = it.next();
         if (QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        QImage loaded(path);
+        // A bitmap resource is a BMP file: read as one, no plug-in is
+        // loaded to tell its format; anything else is still found out.
+        QImage loaded(path, "BMP");
+        if (loaded.isNull())
+            loaded.load(path);
         if (loaded.isNull())
             throw std::runtime_error(
                 QCoreApplication::translate("platform::Bitmap", "Ressource bitmap illisible : %1").arg(name).toStdString());

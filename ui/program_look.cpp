@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 void installProgramLook()
 {
@@ -12,7 +14,9 @@ void installProgramLook()
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    const QIcon icon(QStringLiteral(":/icons/MAINICON"));
+    // Read as the PNG it is: a resource without an extension would have
+    // every image plug-in loaded to find out.
+    const QImage icon(QStringLiteral(":/icons/MAINICON"), "PNG");
     if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
