@@ -6,7 +6,9 @@
 // notification in daylight and behind twenty slits. `keypress` counts N key
 // presses on the width slider as a whole (the press, its window repaint,
 // the release, its repaint), `keypress-floor` the same on the plain window
-// that does the same job.
+// that does the same job. `startup` and `startup-floor` count a start to
+// the end of the first paint, of the program and of the plain window
+// (these two with --instr-atstart=yes).
 //
 //   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=cg.program
 //       build/release/bench/frame_driver program 20
@@ -16,6 +18,7 @@
 //   callgrind_annotate cg.program | head   # total / 20 = one notification
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <valgrind/callgrind.h>
 
@@ -60,6 +63,46 @@ int countKeyPresses(QWidget* slider, int presses)
     return 0;
 }
 
+// Ends the process as soon as the first paint of `window` has finished
+// (painted and flushed: the queued call runs after the paint's event).
+class AtFirstPaintEnd : public QObject {
+public:
+    explicit AtFirstPaintEnd(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    CALLGRIND_STOP_INSTRUMENTATION;
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// Start-up counted from the first instruction (run with
+// --instr-atstart=yes) to the end of the first paint: the program's, or
+// the plain window's.
+int countStartUp(int argc, char** argv, bool floor)
+{
+    if (floor) {
+        QApplication application(argc, argv);
+        const auto window = plain::Window::started();
+        AtFirstPaintEnd end(window.get());
+        window->show();
+        return QApplication::exec();
+    }
+    platform::Application application(argc, argv);
+    startUp(application);
+    AtFirstPaintEnd end(Form1);
+    return application.run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +110,8 @@ int main(int argc, char** argv)
     const char* mode = argc > 1 ? argv[1] : "program";
     const bool floor = std::strcmp(mode, "floor") == 0;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 20;
+    if (std::strcmp(mode, "startup") == 0 || std::strcmp(mode, "startup-floor") == 0)
+        return countStartUp(1, argv, std::strcmp(mode, "startup-floor") == 0);
     platform::Application application(argc, argv);
     startUp(application);
     Form1->show();

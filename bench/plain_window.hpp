@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QWidget>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -112,6 +117,7 @@ public:
     // The chart's plot area and fonts as the program lays them out.
     Window(QRect plot, QFont labelFont, QFont titleFont, QFont footFont, const QImage& logo)
     {
+        setWindowTitle(QStringLiteral("Fentes de young"));
         resize(670, 449);
         chart_ = new PlainChart(plot, labelFont, titleFont, footFont, this);
         chart_->setGeometry(9, 2, 656, 327);
@@ -149,6 +155,33 @@ public:
     }
 
     QSlider* widthSlider() const { return width_; }
+
+    // The same window as a program of its own would start it: the fonts
+    // the program's layout ends with, named by the family installed, the
+    // logo read as the bitmap it is, and the information window built
+    // hidden beside it, as the program builds its own at start-up.
+    static std::unique_ptr<Window> started()
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+        QFont title = font, foot = font;
+        foot.setItalic(true);
+        auto window = std::make_unique<Window>(QRect(45, 22, 595, 270), font, title, foot,
+                                               QImage(QStringLiteral(":/bitmaps/tavrel"), "BMP"));
+        window->information_ = new QDialog(window.get());
+        window->information_->setWindowTitle(QStringLiteral("Informations"));
+        window->information_->resize(234, 123);
+        auto* note = new QPlainTextEdit(window->information_);
+        note->setGeometry(9, 8, 221, 107);
+        note->setReadOnly(true);
+        note->setFrameShape(QFrame::NoFrame);
+        note->setPlainText(QStringLiteral("- Les calculs sont effectués sur la base d'un \nécran situé à 1 m des fentes.\n\n"
+                                          "- Les couleurs affichées ne sont \nqu'indicatives. Inutile d'en prendre un "
+                                          "spectre \npour vérifier si elles ont la bonne longueur \nd'onde, ce n'est "
+                                          "pas le cas."));
+        return window;
+    }
 
     // One notification: labels, the sweep, its targets, the diagram.
     void notify()
@@ -236,6 +269,7 @@ private:
     Box *left_, *right_, *swatch_;
     Dots* connector_;
     std::vector<QPointF> points_;
+    QDialog* information_ = nullptr;  // hidden, like the program's own at start-up
 };
 
 }  // namespace plain
