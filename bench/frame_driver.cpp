@@ -17,9 +17,11 @@
 // (each command on one line)
 //   callgrind_annotate cg.program | head   # total / 20 = one notification
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include "plain_chart.hpp"
@@ -85,6 +87,65 @@ private:
     QWidget* window_;
 };
 
+// Real key presses from the X server on a slider with the keyboard focus:
+// after ten to warm up, `presses` counted to the end of the repaint after
+// the last release, in instructions when run under callgrind and in the
+// process's CPU time, printed at the end.
+class KeyPressesFromX : public QObject {
+public:
+    KeyPressesFromX(QWidget* slider, int presses) : presses_(presses) { slider->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyRelease)
+            return false;
+        ++released_;
+        if (released_ == kWarmUp) {
+            // Counted from here: after a few presses that fill the caches.
+            startCpu_ = cpuSeconds();
+            CALLGRIND_START_INSTRUMENTATION;
+        } else if (released_ == kWarmUp + presses_) {
+            // Once the last release's repaint has run.
+            QTimer::singleShot(100, this, [this] {
+                CALLGRIND_STOP_INSTRUMENTATION;
+                const double ms = (cpuSeconds() - startCpu_) * 1e3;
+                std::printf("%d key presses: %.1f ms of CPU, %.3f ms each\n", presses_, ms, ms / presses_);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+    static constexpr int kWarmUp = 10;
+
+private:
+    static double cpuSeconds()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+
+    int presses_;
+    int released_ = 0;
+    double startCpu_ = 0;
+};
+
+// The window shown under a real X server, its width slider given the keys;
+// "ready" says so, and bench/key_presses_under_x.sh then presses them.
+int countKeyPressesFromX(QWidget* window, QWidget* slider, int presses)
+{
+    window->show();
+    if (!QTest::qWaitForWindowActive(window))
+        return 1;
+    slider->setFocus();
+    KeyPressesFromX counter(slider, presses);
+    std::puts("ready");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
 // Start-up counted from the first instruction (run with
 // --instr-atstart=yes) to the end of the first paint: the program's, or
 // the plain window's.
@@ -129,6 +190,14 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(mode, "keypress") == 0)
         return countKeyPresses(Form1->abarre, frames);
+    if (std::strcmp(mode, "xkeys") == 0)
+        return countKeyPressesFromX(Form1, Form1->abarre, frames);
+    if (std::strcmp(mode, "xkeys-floor") == 0) {
+        plain::Window window(Form1->Chart1->plotArea(), Form1->Chart1->font(), Form1->Chart1->titleFont(),
+                             Form1->Chart1->footFont(), Form1->Image1->canvas().bitmap());
+        Form1->hide();
+        return countKeyPressesFromX(&window, window.widthSlider(), frames);
+    }
     if (std::strcmp(mode, "keypress-floor") == 0) {
         plain::Window window(Form1->Chart1->plotArea(), Form1->Chart1->font(), Form1->Chart1->titleFont(),
                              Form1->Chart1->footFont(), Form1->Image1->canvas().bitmap());

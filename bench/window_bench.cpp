@@ -2,11 +2,16 @@
 // The window end to end, offscreen: what one slider notification costs from
 // the handler to the painted window, with and without a grab of it, beside
 // its floor (the same chart painted the plainest way) in the same run; a
-// fast drag; start-up beside an empty window's; and memory.
+// key press as a whole beside the plain window that does the same job; a
+// fast drag; start-up to the end of the first paint beside the plain
+// window's; memory with every tool on; and the program's size.
 // Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <cstdio>
@@ -15,11 +20,13 @@
 #include <string>
 
 #include "plain_chart.hpp"
+#include "plain_window.hpp"
 
 #include "model/colour.hpp"
 #include "model/state.hpp"
 #include "model/sweep.hpp"
 #include "platform/application.hpp"
+#include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
 #include "ui/fringe_model.hpp"
@@ -130,6 +137,42 @@ void BM_PlainChartFloor(benchmark::State& state, bool grab)
     }
 }
 
+// A press of an arrow key and its release, each followed by the repaint it
+// asks for (a person's key press shows two frames); right then left.
+void pressAndRelease(QWidget* slider, int i)
+{
+    const Qt::Key key = i % 2 ? Qt::Key_Left : Qt::Key_Right;
+    QTest::keyPress(slider, key);
+    QCoreApplication::processEvents();
+    QTest::keyRelease(slider, key);
+    QCoreApplication::processEvents();
+}
+
+void BM_KeyPress(benchmark::State& state)
+{
+    setSliders(12, 50, 233);
+    Form1->abarre->setFocus();
+    int i = 0;
+    for (auto _ : state)
+        pressAndRelease(Form1->abarre, i++);
+}
+
+// The floor: the plain window, the same job done the plainest way.
+void BM_PlainWindowKeyPress(benchmark::State& state)
+{
+    plain::Window window(Form1->Chart1->plotArea(), Form1->Chart1->font(), Form1->Chart1->titleFont(),
+                         Form1->Chart1->footFont(), Form1->Image1->canvas().bitmap());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the plain window was never shown");
+        return;
+    }
+    window.widthSlider()->setFocus();
+    int i = 0;
+    for (auto _ : state)
+        pressAndRelease(window.widthSlider(), i++);
+}
+
 // Resident memory now and at its peak, from the same counter of the kernel.
 struct Resident {
     double nowMB = 0, peakMB = 0;
@@ -147,10 +190,20 @@ Resident resident()
     return r;
 }
 
-// Memory over many notifications: resident size after 1,000 and after
-// 10,000, and the peak of the same counter.
+// Memory over many notifications with every tool of the chart on (theory
+// marks and the zeros of N slits, three frozen curves, the readout under a
+// pointer): resident size after 1,000 and after 10,000, and the peak of
+// the same counter; the tools are turned off again after.
 void BM_Memory10000Notifications(benchmark::State& state)
 {
+    ChartTools& tools = *Form1->chartTools;
+    tools.showMarks->setChecked(true);
+    tools.showSlitZeros->setChecked(true);
+    for (int width : {20, 30, 40}) {
+        setSliders(width, 50, 233);
+        tools.freeze->trigger();
+    }
+    QTest::mouseMove(Form1->Chart1, Form1->Chart1->plotArea().center());
     Resident after1000, after10000;
     for (auto _ : state) {
         for (int i = 1; i <= 10000; ++i) {
@@ -165,13 +218,16 @@ void BM_Memory10000Notifications(benchmark::State& state)
         }
         after10000 = resident();
     }
+    tools.clearFrozen->trigger();
+    tools.showSlitZeros->setChecked(false);
+    tools.showMarks->setChecked(false);
     state.counters["rss_after_1000_MB"] = after1000.nowMB;
     state.counters["rss_after_10000_MB"] = after10000.nowMB;
     state.counters["rss_peak_MB"] = after10000.peakMB;
 }
 
 // Start-up to the first painted window, a fresh process each time: the
-// program's, or with `probe` "--empty-window-probe" an empty QWidget's,
+// program's, or with "--plain-window-probe" the plain window's,
 // measured the same way.
 void BM_StartUpToFirstPaint(benchmark::State& state, const char* self, const char* probeName)
 {
@@ -189,17 +245,24 @@ void BM_StartUpToFirstPaint(benchmark::State& state, const char* self, const cha
     }
 }
 
-// The probe: main()'s start-up, then exit at the main window's first paint.
+// The probe: main()'s start-up, then exit at the end of the main window's
+// first paint.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QObject* window) : window_(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Paint) {
-            std::puts("painted");
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }
+        // Once the first paint has finished (painted and flushed): the
+        // queued call runs after the paint's event.
+        if (watched == window_ && event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::puts("painted");
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -216,16 +279,25 @@ int firstPaintProbe(int argc, char** argv)
     return application.run();
 }
 
-// The same for an empty window: the least a Qt program does to show one.
-int emptyWindowProbe(int argc, char** argv)
+// The same for the plain window of the same widgets and texts, built the
+// plainest way, its information window with it.
+int plainWindowProbe(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QWidget window;
-    window.resize(670, 449);
-    FirstPaint watcher(&window);
-    window.installEventFilter(&watcher);
-    window.show();
+    const auto window = plain::Window::started();
+    FirstPaint watcher(window.get());
+    window->installEventFilter(&watcher);
+    window->show();
     return QApplication::exec();
+}
+
+// The size of the program's file on disk, beside the benchmarks' folder.
+void BM_ProgramSize(benchmark::State& state, const char* self)
+{
+    const QFileInfo program(QFileInfo(QString::fromLocal8Bit(self)).dir().filePath(QStringLiteral("../ondavix")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(program.size());
+    state.counters["ondavix_bytes"] = static_cast<double>(program.size());
 }
 
 }  // namespace
@@ -234,8 +306,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--first-paint-probe") == 0)
         return firstPaintProbe(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--empty-window-probe") == 0)
-        return emptyWindowProbe(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--plain-window-probe") == 0)
+        return plainWindowProbe(argc, argv);
 
     platform::Application application(argc, argv);
     startUp(application);
@@ -272,6 +344,12 @@ int main(int argc, char** argv)
                                  model::Experiment{20, 100, model::Light::monochromatic})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("KeyPress/press_and_release", BM_KeyPress)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PlainWindowFloor/key_press", BM_PlainWindowKeyPress)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("FastDrag/500_notifications", BM_FastDrag500)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -280,11 +358,12 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);
-    benchmark::RegisterBenchmark("StartUp/empty_window_floor", BM_StartUpToFirstPaint, argv[0],
-                                 "--empty-window-probe")
+    benchmark::RegisterBenchmark("StartUp/plain_window_floor", BM_StartUpToFirstPaint, argv[0],
+                                 "--plain-window-probe")
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);
+    benchmark::RegisterBenchmark("Size/program", BM_ProgramSize, argv[0])->Iterations(1)->Repetitions(1);
     benchmark::RegisterBenchmark("Memory/10000_notifications", BM_Memory10000Notifications)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
