@@ -26,11 +26,12 @@ test_packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream    # validators of the installed desktop files
-  dpkg-dev file                   # cpack's Debian package and its dependencies
+  dpkg-dev debhelper              # the Debian packages, built with dpkg-buildpackage
   lintian man-db                  # the package's checks, its manual pages read back
   clang                           # the sanitizer build and the fuzz targets
   python3-scipy python3-numpy     # SciPy's curve_fit, which the fit is checked against
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside
+  xauth x11-utils                 # xvfb-run's authority file; xwininfo, which finds the package's window
 )
 
 install_missing() {
