@@ -16,6 +16,7 @@ run_packages=(
   qt6-base-dev
   qt6-svg-dev                     # the chart saved as SVG
   qt6-tools-dev qt6-l10n-tools    # Qt Linguist: the translations are built with the program
+  po4a                            # the French manual page, translated from the English one
   qt6-translations-l10n           # Qt's own texts in the interface's language
   fonts-liberation                  # the layouts' fonts, metric-compatible
   libxcb1-dev                       # X11's event structures: a dialog's window destroyed from outside
@@ -28,6 +29,7 @@ test_packages=(
   desktop-file-utils appstream    # validators of the installed desktop files
   dpkg-dev debhelper              # the Debian packages, built with dpkg-buildpackage
   lintian man-db                  # the package's checks, its manual pages read back
+  bash-completion                 # the installed completion tried
   clang                           # the sanitizer build and the fuzz targets
   python3-scipy python3-numpy     # SciPy's curve_fit, which the fit is checked against
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What an installed Ondavix is: three programs with their manual pages, a
-# desktop entry and AppStream metainfo sharing one application id, the icon
-# under that id at every size a desktop asks for. The Debian package adds
-# its copyright and changelog (debian/).
+# What an installed Ondavix is: three programs with their manual pages (the
+# window's in English and French), a desktop entry and AppStream metainfo
+# sharing one application id, the icon under that id at every size a
+# desktop asks for. The Debian package adds its copyright and changelog.
 include(GNUInstallDirs)
 set(ONDAVIX_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(ONDAVIX_ICON_SIZES 16 22 24 32 48 64 128 256)
@@ -31,18 +31,16 @@ if(ONDAVIX_STRIP_ON_INSTALL)
   endforeach()
 endif()
 
-set(compressed)
-foreach(page ondavix ondavix-fit ondavix-pattern)
-  ondavix_gzip(${PROJECT_SOURCE_DIR}/docs/man/${page}.1 ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
-  list(APPEND compressed ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
+
+# bash completion, found by the name of the command being completed: one
+# script under each program's name.
+foreach(program ${installed_programs})
+  install(FILES ${ONDAVIX_RESOURCES}/bash-completion/ondavix
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
 endforeach()
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
-add_custom_target(ondavix_compressed_docs ALL DEPENDS ${compressed})
-install(FILES ${PROJECT_BINARY_DIR}/man/ondavix-fit.1.gz ${PROJECT_BINARY_DIR}/man/ondavix-pattern.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(ONDAVIX_GUI)
-  install(FILES ${PROJECT_BINARY_DIR}/man/ondavix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   configure_file(${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.metainfo.xml.in
                  ${PROJECT_BINARY_DIR}/${ONDAVIX_APP_ID}.metainfo.xml @ONLY)
   install(FILES ${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.desktop
