@@ -6,6 +6,8 @@
 #   ./build.sh test   install what the tests need too, build everything,
 #                     run every test, then build again under the
 #                     sanitizers and run them all there
+#   ./build.sh packages run|test
+#                     print the Debian packages that step needs
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -52,10 +54,21 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The sanitizer and fuzzer runtime of the clang that is installed: its
-# package carries clang's major version (14 on Debian 12, 19 on Debian 13).
+# The sanitizer and fuzzer runtime of clang: its package carries clang's
+# major version, that of the clang installed or else the release's own (14
+# on Debian 12, 19 on Debian 13), so that one list names every package.
 clang_runtime() {
-  echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+  local major
+  if command -v clang > /dev/null; then
+    major=$(clang -dumpversion | cut -d. -f1)
+  else
+    case "$(. /etc/os-release && echo "${VERSION_ID:-}")" in
+      12) major=14 ;;
+      13) major=19 ;;
+      *) echo "$0: not Debian 12 or 13: install clang first" >&2; exit 1 ;;
+    esac
+  fi
+  echo "libclang-rt-${major}-dev"
 }
 
 # The workflow presets of CMakePresets.json build and test on every core.
@@ -68,15 +81,22 @@ case "${1:-}" in
     exec build/release/ondavix
     ;;
   test)
-    install_missing "${test_packages[@]}"
-    install_missing "$(clang_runtime)"
+    install_missing "${test_packages[@]}" "$(clang_runtime)"
     cmake --workflow --preset release
     # Again under the address and undefined-behaviour sanitizers, with the
     # fuzz targets, which only this clang build has.
     cmake --workflow --preset sanitize
     ;;
+  packages)
+    # Every package a step needs, for one apt-get line.
+    case "${2:-}" in
+      run) echo "${run_packages[*]}" ;;
+      test) echo "${test_packages[*]} $(clang_runtime)" ;;
+      *) echo "usage: $0 packages run|test" >&2; exit 2 ;;
+    esac
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|packages run|test" >&2
     exit 2
     ;;
 esac
