@@ -2,15 +2,16 @@
 # The manual pages, compressed as Debian wants them. ondavix(1) is written
 # once, in English (docs/man/ondavix.1.in); its French page is translated
 # from it by po4a with docs/man/po/fr.po, which must translate all of it, or
-# the build stops. Both say the version, release date, home page and
-# copyright that the build configures.
+# the build stops. Every page says the version, release date, home page
+# and copyright that the build configures.
 set(ONDAVIX_MANUAL_DATE ${ONDAVIX_RELEASE_DATE})
 set(ONDAVIX_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${ONDAVIX_MAN_DIR}/fr)
 
 set(compressed)
 foreach(page ondavix-fit ondavix-pattern)
-  ondavix_gzip(${PROJECT_SOURCE_DIR}/docs/man/${page}.1 ${ONDAVIX_MAN_DIR}/${page}.1.gz)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1.in ${ONDAVIX_MAN_DIR}/${page}.1 @ONLY)
+  ondavix_gzip(${ONDAVIX_MAN_DIR}/${page}.1 ${ONDAVIX_MAN_DIR}/${page}.1.gz)
   list(APPEND compressed ${ONDAVIX_MAN_DIR}/${page}.1.gz)
 endforeach()
 install(FILES ${ONDAVIX_MAN_DIR}/ondavix-fit.1.gz ${ONDAVIX_MAN_DIR}/ondavix-pattern.1.gz

@@ -2,7 +2,7 @@
 # Renders each manual page of PAGES (@@ between them) with man and checks
 # that it names every option that PROGRAM --help prints, in English and in
 # French, and, given SHORTCUTS (a program that prints them one a line),
-# every shortcut.
+# every shortcut; and where to report bugs, at the configured HOME_PAGE.
 set(wanted "")
 foreach(language en fr)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=${language} ${PROGRAM} --help
@@ -28,6 +28,7 @@ if(SHORTCUTS)
   string(REGEX MATCHALL "[^\n]+" shortcuts "${listed}")
   list(APPEND wanted ${shortcuts})
 endif()
+list(APPEND wanted "https://${HOME_PAGE}/bugs")
 
 string(REPLACE "@@" ";" pages "${PAGES}")
 foreach(page ${pages})
@@ -37,7 +38,7 @@ foreach(page ${pages})
     message(FATAL_ERROR "man -l ${page} failed (${status}): ${warnings}")
   endif()
   foreach(item ${wanted})
-    string(REGEX REPLACE "([-+])" "\\\\\\1" pattern "${item}")
+    string(REGEX REPLACE "([-+.])" "\\\\\\1" pattern "${item}")
     if(NOT text MATCHES "(^|[^a-zA-Z-])${pattern}([^a-zA-Z-]|$)")
       message(FATAL_ERROR "the manual page ${page} does not mention ${item}")
     endif()
