@@ -41,12 +41,9 @@ foreach(program ${installed_programs})
 endforeach()
 
 if(ONDAVIX_GUI)
-  configure_file(${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.metainfo.xml.in
-                 ${PROJECT_BINARY_DIR}/${ONDAVIX_APP_ID}.metainfo.xml @ONLY)
-  install(FILES ${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_BINARY_DIR}/${ONDAVIX_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  include(${CMAKE_CURRENT_LIST_DIR}/StoreTexts.cmake)
+  install(FILES ${ONDAVIX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${ONDAVIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size ${ONDAVIX_ICON_SIZES})
     install(FILES ${ONDAVIX_RESOURCES}/icons/ondavix-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
