@@ -27,20 +27,17 @@ add_custom_command(OUTPUT ${ONDAVIX_METAINFO}
 add_custom_target(ondavix_store_texts ALL DEPENDS ${ONDAVIX_DESKTOP_ENTRY} ${ONDAVIX_METAINFO})
 
 find_program(XGETTEXT xgettext)
-find_program(MSGCAT msgcat)
 find_program(MSGMERGE msgmerge)
-if(XGETTEXT AND MSGCAT AND MSGMERGE)
+if(XGETTEXT AND MSGMERGE)
   set(pot ${PROJECT_BINARY_DIR}/store-texts.pot)
   set(update_commands)
   foreach(translation ${translations})
     list(APPEND update_commands COMMAND ${MSGMERGE} --update --backup=none --width=79 ${translation} ${pot})
   endforeach()
+  # xgettext knows both kinds of file by their names, .in left aside.
   add_custom_target(update_store_translations
-    COMMAND ${XGETTEXT} -L Desktop -k -kGenericName -kComment -kKeywords --from-code=UTF-8 --package-name=Ondavix
-            -o ${pot}.desktop ${desktop_template}
-    COMMAND ${XGETTEXT} --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --package-name=Ondavix
-            -o ${pot}.metainfo ${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.metainfo.xml.in
-    COMMAND ${MSGCAT} ${pot}.desktop ${pot}.metainfo -o ${pot}
+    COMMAND ${XGETTEXT} --from-code=UTF-8 -k -kGenericName -kComment -kKeywords -o ${pot}
+            ${desktop_template} ${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.metainfo.xml.in
     ${update_commands}
     VERBATIM)
 endif()

@@ -5,13 +5,8 @@
 set(po ${SOURCE_DIR}/resources/po)
 set(resources ${SOURCE_DIR}/resources)
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${XGETTEXT} -L Desktop -k -kGenericName -kComment -kKeywords --from-code=UTF-8
-                        -o ${WORK}/desktop.pot ${resources}/${APP_ID}.desktop.in
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${XGETTEXT} --its=${ITS} --from-code=UTF-8
-                        -o ${WORK}/metainfo.pot ${resources}/${APP_ID}.metainfo.xml.in
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${MSGCAT} ${WORK}/desktop.pot ${WORK}/metainfo.pot -o ${WORK}/texts.pot
+execute_process(COMMAND ${XGETTEXT} --from-code=UTF-8 -k -kGenericName -kComment -kKeywords -o ${WORK}/texts.pot
+                        ${resources}/${APP_ID}.desktop.in ${resources}/${APP_ID}.metainfo.xml.in
                 COMMAND_ERROR_IS_FATAL ANY)
 file(STRINGS ${po}/LINGUAS languages)
 foreach(language ${languages})
