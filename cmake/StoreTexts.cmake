@@ -35,9 +35,11 @@ if(XGETTEXT AND MSGMERGE)
     list(APPEND update_commands COMMAND ${MSGMERGE} --update --backup=none --width=79 ${translation} ${pot})
   endforeach()
   # xgettext knows both kinds of file by their names, .in left aside.
+  # The .po files name the texts' places from resources/.
   add_custom_target(update_store_translations
     COMMAND ${XGETTEXT} --from-code=UTF-8 -k -kGenericName -kComment -kKeywords -o ${pot}
-            ${desktop_template} ${ONDAVIX_RESOURCES}/${ONDAVIX_APP_ID}.metainfo.xml.in
+            ${ONDAVIX_APP_ID}.desktop.in ${ONDAVIX_APP_ID}.metainfo.xml.in
     ${update_commands}
+    WORKING_DIRECTORY ${ONDAVIX_RESOURCES}
     VERBATIM)
 endif()
