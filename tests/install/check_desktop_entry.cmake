@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # desktop-file-validate on the desktop entry ENTRY: no error, warning or
-# hint. The entry says SingleMainWindow, of the specification's version
+# hint. The entry says SingleMainWindow, of the Desktop Entry format's version
 # 1.5, which the validator of Debian 12 (desktop-file-utils 0.26) does not
 # know yet and calls an error: that one error is allowed where a probe
 # entry shows this validator to be of that kind, and said so.

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QList>
 #include <QSet>
+#include <QString>
 #include <QWidget>
 #include <cstdio>
 
