@@ -18,19 +18,22 @@ install(FILES ${ONDAVIX_MAN_DIR}/ondavix-fit.1.gz ${ONDAVIX_MAN_DIR}/ondavix-pat
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(ONDAVIX_GUI)
-  find_program(PO4A_TRANSLATE po4a-translate REQUIRED)
+  find_program(PO4A po4a REQUIRED)
   set(source ${PROJECT_SOURCE_DIR}/docs/man/ondavix.1.in)
   set(french_po ${PROJECT_SOURCE_DIR}/docs/man/po/fr.po)
   configure_file(${source} ${ONDAVIX_MAN_DIR}/ondavix.1 @ONLY)
+  # po4a writes no page it cannot translate whole; the configure step
+  # then finds none and the build stops.
   add_custom_command(OUTPUT ${ONDAVIX_MAN_DIR}/fr/ondavix.1
                      COMMAND ${CMAKE_COMMAND} -E rm -f ${ONDAVIX_MAN_DIR}/fr/ondavix.1.in
-                     COMMAND ${PO4A_TRANSLATE} -f man -M UTF-8 -L UTF-8 -k 100
-                             -m ${source} -p ${french_po} -l ${ONDAVIX_MAN_DIR}/fr/ondavix.1.in
+                     COMMAND ${PO4A} --no-update --keep 100 --srcdir ${PROJECT_SOURCE_DIR}/docs/man
+                             --destdir ${ONDAVIX_MAN_DIR} ${PROJECT_SOURCE_DIR}/docs/man/po4a.cfg
                      COMMAND ${CMAKE_COMMAND} -DIN=${ONDAVIX_MAN_DIR}/fr/ondavix.1.in -DOUT=${ONDAVIX_MAN_DIR}/fr/ondavix.1
                              -DPROJECT_VERSION=${PROJECT_VERSION} -DONDAVIX_MANUAL_DATE=${ONDAVIX_MANUAL_DATE}
                              -DONDAVIX_HOME_PAGE=${ONDAVIX_HOME_PAGE} "-DONDAVIX_COPYRIGHT=${ONDAVIX_COPYRIGHT}"
                              -P ${PROJECT_SOURCE_DIR}/cmake/ConfigureFile.cmake
-                     DEPENDS ${source} ${french_po} ${PROJECT_SOURCE_DIR}/cmake/ConfigureFile.cmake
+                     DEPENDS ${source} ${french_po} ${PROJECT_SOURCE_DIR}/docs/man/po4a.cfg
+                             ${PROJECT_SOURCE_DIR}/cmake/ConfigureFile.cmake
                      COMMENT "Translating ondavix(1) into French" VERBATIM)
   foreach(page ondavix fr/ondavix)
     ondavix_gzip(${ONDAVIX_MAN_DIR}/${page}.1 ${ONDAVIX_MAN_DIR}/${page}.1.gz)
