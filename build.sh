@@ -6,6 +6,8 @@
 #   ./build.sh test   install what the tests need too, build everything,
 #                     run every test, then build again under the
 #                     sanitizers and run them all there
+#   ./build.sh packages run|test
+#                     print the Debian packages that step needs
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -16,6 +18,8 @@ run_packages=(
   qt6-base-dev
   qt6-svg-dev                     # the chart saved as SVG
   qt6-tools-dev qt6-l10n-tools    # Qt Linguist: the translations are built with the program
+  po4a                            # the French manual page, translated from the English one
+  gettext                         # msgfmt: the desktop entry and metainfo with their translations
   qt6-translations-l10n           # Qt's own texts in the interface's language
   fonts-liberation                  # the layouts' fonts, metric-compatible
   libxcb1-dev                       # X11's event structures: a dialog's window destroyed from outside
@@ -26,11 +30,13 @@ test_packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream    # validators of the installed desktop files
-  dpkg-dev file                   # cpack's Debian package and its dependencies
+  dpkg-dev debhelper              # the Debian packages, built with dpkg-buildpackage
   lintian man-db                  # the package's checks, its manual pages read back
+  bash-completion                 # the installed completion tried
   clang                           # the sanitizer build and the fuzz targets
   python3-scipy python3-numpy     # SciPy's curve_fit, which the fit is checked against
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside
+  xauth x11-utils                 # xvfb-run's authority file; xwininfo, which finds the package's window
 )
 
 install_missing() {
@@ -49,10 +55,21 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The sanitizer and fuzzer runtime of the clang that is installed: its
-# package carries clang's major version (14 on Debian 12, 19 on Debian 13).
+# The sanitizer and fuzzer runtime of clang: its package carries clang's
+# major version, that of the clang installed or else the release's own (14
+# on Debian 12, 19 on Debian 13), so that one list names every package.
 clang_runtime() {
-  echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+  local major
+  if command -v clang > /dev/null; then
+    major=$(clang -dumpversion | cut -d. -f1)
+  else
+    case "$(. /etc/os-release && echo "${VERSION_ID:-}")" in
+      12) major=14 ;;
+      13) major=19 ;;
+      *) echo "$0: not Debian 12 or 13: install clang first" >&2; exit 1 ;;
+    esac
+  fi
+  echo "libclang-rt-${major}-dev"
 }
 
 # The workflow presets of CMakePresets.json build and test on every core.
@@ -65,15 +82,22 @@ case "${1:-}" in
     exec build/release/ondavix
     ;;
   test)
-    install_missing "${test_packages[@]}"
-    install_missing "$(clang_runtime)"
+    install_missing "${test_packages[@]}" "$(clang_runtime)"
     cmake --workflow --preset release
     # Again under the address and undefined-behaviour sanitizers, with the
     # fuzz targets, which only this clang build has.
     cmake --workflow --preset sanitize
     ;;
+  packages)
+    # Every package a step needs, for one apt-get line.
+    case "${2:-}" in
+      run) echo "${run_packages[*]}" ;;
+      test) echo "${test_packages[*]} $(clang_runtime)" ;;
+      *) echo "usage: $0 packages run|test" >&2; exit 2 ;;
+    esac
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|packages run|test" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # add_tool_test(NAME <name> COMMAND <target> [ARGS ...] EXIT <code>
-#               [STDOUT <regex>] [STDERR <regex>])
+#               [STDOUT <regex>] [STDERR <regex>] [ENV <variable=value> ...])
 # Runs a command-line program with ARGS and checks its exit code, what it
 # printed on each stream, and that a failing run prints nothing on standard
 # output and exactly one line on standard error.
@@ -8,7 +8,7 @@ set(ONDAVIX_TOOL_CHECK ${CMAKE_CURRENT_LIST_DIR}/CheckTool.cmake)
 
 function(add_tool_test)
   # PARSE_ARGV keeps a pattern's semicolons (a French CSV's) where they are.
-  cmake_parse_arguments(PARSE_ARGV 0 T "" "NAME;COMMAND;EXIT;STDOUT;STDERR" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 0 T "" "NAME;COMMAND;EXIT;STDOUT;STDERR" "ARGS;ENV")
   string(REPLACE ";" "@@" packed_args "${T_ARGS}")
   # Through the test's command line, a semicolon travels as @semicolon@.
   string(REPLACE ";" "@semicolon@" T_STDOUT "${T_STDOUT}")
@@ -22,4 +22,7 @@ function(add_tool_test)
                    "-DSTDERR_REGEX=${T_STDERR}"
                    -P ${ONDAVIX_TOOL_CHECK})
   set_tests_properties(${T_NAME} PROPERTIES LABELS tool)
+  if(T_ENV)
+    set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT ${T_ENV})
+  endif()
 endfunction()

@@ -105,6 +105,39 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../ui/command_line.cpp" line="61"/>
+        <source>Les fentes de Young pour l&apos;enseignement : trois curseurs règlent la largeur des
+fentes, leur distance et la longueur d&apos;onde, et la fenêtre montre la figure
+sur un écran à 1 m des fentes.
+Les options standard de Qt s&apos;appliquent aussi, comme -display, -platform et -style.</source>
+        <translation>Young&apos;s double-slit experiment for teaching: three sliders set the slit width,
+the distance between the slits and the wavelength, and the window shows the
+pattern on a screen 1 m behind the slits.
+Qt&apos;s standard options also apply, such as -display, -platform and -style.</translation>
+    </message>
+    <message>
+        <location filename="../ui/command_line.cpp" line="70"/>
+        <source>Superpose une mesure à la courbe : un fichier CSV ou texte de positions (mm) et d&apos;intensités, à comparer et ajuster.</source>
+        <translation>Lays a measurement over the chart: a CSV or text file of position (mm) and intensity, to compare and fit.</translation>
+    </message>
+    <message>
+        <location filename="../ui/command_line.cpp" line="73"/>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <location filename="../ui/command_line.cpp" line="82"/>
+        <source>Signalez les anomalies sur &lt;%1&gt;.
+Page d&apos;accueil d&apos;Ondavix : &lt;%2&gt;.
+</source>
+        <translation>Report bugs to &lt;%1&gt;.
+Ondavix home page: &lt;%2&gt;.
+</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentPanel</name>
     <message>
         <location filename="../resources/experiment_panel.ui" line="6"/>

@@ -17,8 +17,33 @@ namespace platform {
 
 namespace {
 
-// How to run the program where there is no display at all.
-constexpr char kWithoutDisplay[] = "xvfb-run -a ondavix";
+// The program as it was started ("build/release/ondavix", or "ondavix"
+// from PATH), kept by displayAvailable for the messages of start-up.
+std::string& invocation()
+{
+    static std::string typed = "ondavix";
+    return typed;
+}
+
+// How to run the program where there is no display at all, as the user
+// started it, quoted for a shell where it must be, and where the tool
+// comes from.
+std::string withoutDisplay()
+{
+    const std::string& typed = invocation();
+    const bool plain = std::all_of(typed.begin(), typed.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("_./+-").find(c) != std::string_view::npos;
+    });
+    std::string command = typed;
+    if (!plain) {
+        command = "'";
+        for (const char c : typed)
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += "'";
+    }
+    return "xvfb-run -a " + terminal::escaped(terminal::shortened(command)) + " (package xvfb)";
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -89,7 +114,7 @@ QString failureLine(const QString& fatal)
         line += QStringLiteral("; the platforms are: %1; check QT_QPA_PLATFORM or -platform").arg(available);
     else
         line += QStringLiteral("; check DISPLAY or -display");
-    line += QStringLiteral(", or run it without a display as: ") + QLatin1String(kWithoutDisplay);
+    line += QStringLiteral(", or run it without a display as: ") + QString::fromStdString(withoutDisplay());
     return line;
 }
 
@@ -111,6 +136,8 @@ void guardedHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 bool displayAvailable(int argc, char** argv)
 {
+    if (argc > 0 && argv[0] && *argv[0])
+        invocation() = argv[0];
     const auto isSet = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
@@ -126,7 +153,7 @@ bool displayAvailable(int argc, char** argv)
     std::fputs("ondavix: no display to show the window on (DISPLAY is not set); "
                "run it from a desktop session, or without one as: ",
                stderr);
-    std::fputs(kWithoutDisplay, stderr);
+    std::fputs(withoutDisplay().c_str(), stderr);
     std::fputs("\n", stderr);
     return false;
 }

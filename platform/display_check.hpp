@@ -7,7 +7,9 @@ namespace platform {
 
 // False, after one line on standard error saying so, where nothing names a
 // display or a window-system platform: neither the environment nor Qt's
-// -display and -platform options.
+// -display and -platform options. That line, and the guard's below, end
+// with the command that runs the program without a display, naming it as
+// argv[0] does ("xvfb-run -a build/release/ondavix (package xvfb)").
 bool displayAvailable(int argc, char** argv);
 
 // False, after one line on standard error, where QT_SCALE_FACTOR or an

@@ -7,6 +7,7 @@
 
 #include "model/experiment.hpp"
 #include "pattern/terminal_text.hpp"
+#include "pattern/program_notice.hpp"
 #include "tools/flag_table.hpp"
 
 namespace tools {
@@ -138,7 +139,8 @@ std::string fitUsage()
                         "lengths only through a/(lambda D) and d/(lambda D), so two of them at most come\n"
                         "out of a fit, and never lambda and D together.",
                         "Exit status: 0 fitted; 1 the fit did not converge, or too few points;\n"
-                        "2 bad arguments or a file that cannot be read.\n");
+                        "2 bad arguments or a file that cannot be read.\n\n" +
+                            notice::reportingText());
 }
 
 FitParseResult parseFitArguments(const std::vector<std::string_view>& arguments)

@@ -41,8 +41,9 @@ struct Parsed {
     std::string error;
 };
 
-// Reads the arguments after the program name by the table: "--flag value"
-// and "--flag=value", a later flag overriding an earlier one; each other
+// Reads the arguments after the program name by the table, as getopt does:
+// "--flag value" and "--flag=value", "-o value" and "-ovalue", a later flag
+// overriding an earlier one, and "--" ending the options; each other
 // argument goes to `positional`, which says what is wrong with it, if
 // anything (or, when empty, every other argument is refused).
 template <class Options>
@@ -56,13 +57,40 @@ Parsed<Options> parseByTable(const std::vector<Flag<Options>>& table, const std:
                 return &flag;
         return nullptr;
     };
+    // A short alias that takes a value, written with it: "-ofile".
+    const auto attached = [&](std::string_view argument) -> const Flag<Options>* {
+        if (argument.starts_with("--") || argument.size() <= 2)
+            return nullptr;
+        for (const Flag<Options>& flag : table)
+            if (flag.alias.size() == 2 && !flag.value.empty() && argument.starts_with(flag.alias))
+                return &flag;
+        return nullptr;
+    };
     Options options;
+    const auto takePositional = [&](std::string_view argument) -> std::optional<std::string> {
+        if (!positional)
+            return "unexpected argument " + terminal::quoted(argument) + "; every value follows its option";
+        return positional(argument, options);
+    };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
+        if (optionsEnded || name == "--") {
+            if (!optionsEnded) {
+                optionsEnded = true;
+                continue;
+            }
+            if (const auto problem = takePositional(name))
+                return failure(*problem);
+            continue;
+        }
         std::optional<std::string_view> value;
         if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
+        } else if (const Flag<Options>* shortFlag = attached(name)) {
+            value = name.substr(2);
+            name = shortFlag->alias;
         }
         const Flag<Options>* flag = named(name);
         if (!flag) {
@@ -72,9 +100,7 @@ Parsed<Options> parseByTable(const std::vector<Flag<Options>>& table, const std:
                     list += (k == 0 ? "" : k + 1 == table.size() ? " and " : ", ") + table[k].name;
                 return failure("unknown option " + terminal::quoted(name) + "; the options are " + list);
             }
-            if (!positional)
-                return failure("unexpected argument " + terminal::quoted(name) + "; every value follows its option");
-            if (const auto problem = positional(arguments[i], options))
+            if (const auto problem = takePositional(arguments[i]))
                 return failure(*problem);
             continue;
         }

@@ -12,6 +12,7 @@
 #include "pattern/fit_report.hpp"
 #include "pattern/measurement.hpp"
 #include "pattern/process_start.hpp"
+#include "pattern/program_notice.hpp"
 #include "pattern/terminal_text.hpp"
 #include "tools/fit_options.hpp"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
     if (options.help)
         return writeToStandardOutput(tools::fitUsage());
     if (options.version)
-        return writeToStandardOutput("ondavix-fit " ONDAVIX_VERSION "\n");
+        return writeToStandardOutput(notice::versionText("ondavix-fit"));
 
     std::ifstream in(options.file, std::ios::binary);
     if (!in)

@@ -11,6 +11,7 @@
 #include "pattern/pattern.hpp"
 #include "pattern/pattern_writer.hpp"
 #include "pattern/process_start.hpp"
+#include "pattern/program_notice.hpp"
 #include "pattern/terminal_text.hpp"
 #include "tools/pattern_options.hpp"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
     if (options.help)
         return writeToStandardOutput(tools::patternUsage());
     if (options.version)
-        return writeToStandardOutput("ondavix-pattern " ONDAVIX_VERSION "\n");
+        return writeToStandardOutput(notice::versionText("ondavix-pattern"));
 
     const pattern::Pattern computed = pattern::computePattern(options.setting);
     const std::string text = options.format == tools::Format::json

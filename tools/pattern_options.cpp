@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pattern_options.hpp"
 
+#include "pattern/program_notice.hpp"
 #include "tools/flag_table.hpp"
 
 namespace tools {
@@ -114,7 +115,8 @@ std::string patternUsage()
                         "(or of N slits, another distance, white light): one line per sample, left to\n"
                         "right, with the position in millimetres, the relative intensity, the fringe\n"
                         "strip's column and the sample's colour.",
-                        "Exit status: 0 done; 1 the output could not be written; 2 bad arguments.\n");
+                        "Exit status: 0 done; 1 the output could not be written; 2 bad arguments.\n\n" +
+                            notice::reportingText());
 }
 
 ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments)

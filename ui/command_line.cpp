@@ -7,12 +7,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "pattern/program_notice.hpp"
 #include "pattern/terminal_text.hpp"
 #include "ui/form1.hpp"
+#include "ui/interface_language.hpp"
 #include "ui/measurement_panel.hpp"
 #include "ui/measurement_tools.hpp"
+#include "ui/program_arguments.hpp"
 
 namespace {
 
@@ -46,40 +51,55 @@ std::optional<int> answerInformationOptions(int argc, char** argv)
 {
     if (!asksForInformation(argc, argv))
         return std::nullopt;
-    // A core application needs no display.
+    // A core application needs no display; the help speaks the language
+    // the window would.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ondavix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDAVIX_VERSION));
+    installInterfaceLanguage();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Young's double-slit experiment for teaching: three sliders set the slit width,\n"
-                       "the distance between the slits and the wavelength, and the window shows the\n"
-                       "pattern on a screen 1 m behind the slits.\n"
-                       "Qt's standard options also apply, such as -display, -platform and -style."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Les fentes de Young pour l'enseignement : trois curseurs règlent la largeur des\n"
+        "fentes, leur distance et la longueur d'onde, et la fenêtre montre la figure\n"
+        "sur un écran à 1 m des fentes.\n"
+        "Les options standard de Qt s'appliquent aussi, comme -display, -platform et -style."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("measurement"),
-                      QStringLiteral("Lays a measurement over the chart: a CSV or text file of "
-                                     "position (mm) and intensity, to compare and fit."),
-                      QStringLiteral("file")});
+                      QCoreApplication::translate("CommandLine",
+                                                  "Superpose une mesure à la courbe : un fichier CSV ou texte de "
+                                                  "positions (mm) et d'intensités, à comparer et ajuster."),
+                      QCoreApplication::translate("CommandLine", "fichier")});
     // Qt's own options are left to Qt.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(application);  // Qt's own options too, then exits
-    const QByteArray text = parser.isSet(QStringLiteral("version"))
-                                ? QByteArrayLiteral("ondavix " ONDAVIX_VERSION "\n")
-                                : parser.helpText().toLocal8Bit();
-    return writeToStandardOutput(text);
+    if (parser.isSet(QStringLiteral("version")))
+        return writeToStandardOutput(QByteArray::fromStdString(notice::versionText("ondavix")));
+    const QString reporting =
+        QCoreApplication::translate("CommandLine", "Signalez les anomalies sur <%1>.\nPage d'accueil d'Ondavix : <%2>.\n")
+            .arg(QString::fromStdString(notice::bugTracker()), QString::fromStdString(notice::homePage()));
+    return writeToStandardOutput((parser.helpText() + QLatin1Char('\n') + reporting).toLocal8Bit());
+}
+
+std::optional<int> refuseArguments(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::optional<std::string> problem = unacceptedArgument(arguments);
+    if (!problem)
+        return std::nullopt;
+    std::fprintf(stderr, "ondavix: %s\n", problem->c_str());
+    return kExitBadArguments;
 }
 
 namespace {
-constexpr int kExitBadMeasurement = 2;
 
 int refuse(const std::string& message)
 {
     std::fprintf(stderr, "ondavix: %s\n", message.c_str());
-    return kExitBadMeasurement;
+    return kExitBadArguments;
 }
 }  // namespace
 

@@ -4,10 +4,20 @@
 #include <QStringList>
 #include <optional>
 
-// `ondavix --help` and `ondavix --version` print their text and end the
-// program, without a display. Returns the exit status when one of them was
-// asked for; otherwise nothing, and the arguments go to Qt, whose standard
-// options (-display, -platform, -style, -reverse …) still work.
+// A bad option or a stray argument (see unacceptedArgument): refused in one
+// line on standard error, with this exit status.
+inline constexpr int kExitBadArguments = 2;
+
+// Returns kExitBadArguments, having said why, when the arguments are not
+// the window's; otherwise nothing.
+std::optional<int> refuseArguments(int argc, char** argv);
+
+// `ondavix --help` (in the interface's language, ending with where to
+// report bugs and the home page) and `ondavix --version` (with copyright
+// and licence) print their text and end the program, without a display.
+// Returns the exit status when one of them was asked for; otherwise
+// nothing, and the arguments go to Qt, whose standard options (-display,
+// -platform, -style, -reverse …) still work.
 std::optional<int> answerInformationOptions(int argc, char** argv);
 
 // `ondavix --measurement FILE`: once the window is up, the measurement

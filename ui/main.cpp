@@ -11,13 +11,15 @@
 int main(int argc, char** argv)
 {
     process::prepareProcess();
+    if (const std::optional<int> refused = refuseArguments(argc, argv))
+        return *refused;
     if (const std::optional<int> answered = answerInformationOptions(argc, argv))
         return *answered;
     if (!platform::displayAvailable(argc, argv) || !platform::scaleFactorsUsable())
         return 1;
     platform::Application application(argc, argv);
     startUp(application);
-    if (const std::optional<int> refused = openMeasurementArgument(QCoreApplication::arguments()))
-        return *refused;
+    if (const std::optional<int> unreadable = openMeasurementArgument(QCoreApplication::arguments()))
+        return *unreadable;
     return application.run();
 }

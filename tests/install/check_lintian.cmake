@@ -1,12 +1,50 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lintian, pedantic, on the package in FOLDER: no error and no warning.
-file(GLOB packages ${FOLDER}/ondavix_*.deb)
-execute_process(COMMAND ${LINTIAN} --pedantic --info ${packages}
+# lintian on the .changes in FOLDER, and so on the source package and every
+# binary package: pedantic, informational and experimental tags shown, and
+# any line it prints fails the test, but for two kinds of finding that are
+# no fault of the package, each said in the output:
+# - spelling-error-in-binary on a "word" that no source of SOURCE_DIR
+#   holds: strings(1) reading a piece of machine code, where the compiler
+#   stores the start of a literal as an immediate ("; defaulH");
+# - out-of-date-standards-version when debian/control names 4.6.2, the
+#   newest policy that Debian 12's lintian knows: a newer one is a warning
+#   there ("newer-standards-version"), and one control file serves both.
+file(GLOB changes ${FOLDER}/ondavix_*.changes)
+execute_process(COMMAND ${LINTIAN} --pedantic --display-info --display-experimental ${changes}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message(STATUS "${out}")
-if(out MATCHES "(^|\n)[EW]: ")
-  message(FATAL_ERROR "lintian reports errors or warnings:\n${out}")
-endif()
-if(NOT status EQUAL 0)
+if(NOT status EQUAL 0 AND NOT status EQUAL 1)
   message(FATAL_ERROR "lintian failed (${status}):\n${err}")
 endif()
+
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.ui ${SOURCE_DIR}/*.ts)
+list(FILTER sources EXCLUDE REGEX "^${SOURCE_DIR}/(build|obj-)")
+set(texts "")
+foreach(source ${sources})
+  file(READ ${source} text)
+  string(APPEND texts "${text}\n")
+endforeach()
+file(STRINGS ${SOURCE_DIR}/debian/control standards REGEX "^Standards-Version:")
+
+# Brackets and semicolons would split or join a CMake list's items.
+string(REPLACE "[" "(" out "${out}")
+string(REPLACE "]" ")" out "${out}")
+string(REPLACE ";" "," out "${out}")
+string(REPLACE "\n" ";" lines "${out}")
+set(unexpected "")
+foreach(line ${lines})
+  if(line MATCHES "^[A-Z]: [^ ]+: spelling-error-in-binary ([^ ]+) ")
+    set(word ${CMAKE_MATCH_1})
+    if(word MATCHES "^[A-Za-z]+$" AND NOT texts MATCHES "(^|[^A-Za-z])${word}([^A-Za-z]|$)")
+      message(STATUS "machine code read as a word: ${line}")
+      continue()
+    endif()
+  elseif(line MATCHES "^I: [^ ]+: out-of-date-standards-version " AND standards STREQUAL "Standards-Version: 4.6.2")
+    message(STATUS "the policy Debian 12 knows, older than this lintian's: ${line}")
+    continue()
+  endif()
+  string(APPEND unexpected "${line}\n")
+endforeach()
+if(NOT unexpected STREQUAL "")
+  message(FATAL_ERROR "lintian says:\n${unexpected}")
+endif()
+message(STATUS "lintian: nothing to say on ${changes}")

@@ -145,7 +145,10 @@ TEST_P(DisplayFaults, EndInOneLineAndExitStatusOne)
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "not exactly one line:\n" << outcome.err;
     EXPECT_EQ(outcome.err.rfind("ondavix: ", 0), 0u) << outcome.err;
     EXPECT_NE(outcome.err.find(fault.named), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.err.find("xvfb-run -a ondavix"), std::string::npos) << outcome.err;
+    // The program as it was started, here by its full path.
+    EXPECT_NE(outcome.err.find("xvfb-run -a " + std::string(std::getenv("ONDAVIX_PROGRAM")) + " (package xvfb)"),
+              std::string::npos)
+        << outcome.err;
     EXPECT_LT(outcome.err.size(), 600u) << "a line too long to read";
 }
 

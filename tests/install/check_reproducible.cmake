@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The binary packages of the two builds in FIRST and SECOND are the same
+# files, byte for byte.
+file(GLOB first RELATIVE ${FIRST} ${FIRST}/*.deb)
+file(GLOB second RELATIVE ${SECOND} ${SECOND}/*.deb)
+if(first STREQUAL "" OR NOT first STREQUAL second)
+  message(FATAL_ERROR "the two builds made different packages:\n  ${first}\n  ${second}")
+endif()
+set(differing)
+foreach(package ${first})
+  file(SHA256 ${FIRST}/${package} one)
+  file(SHA256 ${SECOND}/${package} other)
+  message(STATUS "${package}: ${one} ${other}")
+  if(NOT one STREQUAL other)
+    list(APPEND differing ${package})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "built twice from one source, these differ: ${differing}")
+endif()
