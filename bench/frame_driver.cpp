@@ -184,9 +184,9 @@ int main(int argc, char** argv)
         Form1->dbarre->setPosition(white ? 50 : 100);
         Form1->lambbarre->setPosition(white ? 233 : 0);
         emit Form1->lambbarre->changed();
-        Form1->experimentPanel->setExperiment(
+        Form1->experimentPanel().setExperiment(
             white ? model::Experiment{2, 100, model::Light::daylightD65} : model::Experiment{20, 100, model::Light::monochromatic});
-        emit Form1->experimentPanel->changed();
+        emit Form1->experimentPanel().changed();
     }
     if (std::strcmp(mode, "keypress") == 0)
         return countKeyPresses(Form1->abarre, frames);

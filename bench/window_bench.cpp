@@ -58,8 +58,8 @@ void setSliders(int width, int separation, int position)
 // The experiment the panel would set, and its notification.
 void setExperiment(const model::Experiment& experiment)
 {
-    Form1->experimentPanel->setExperiment(experiment);
-    emit Form1->experimentPanel->changed();
+    Form1->experimentPanel().setExperiment(experiment);
+    emit Form1->experimentPanel().changed();
     QCoreApplication::processEvents();
 }
 

@@ -51,7 +51,6 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     abarre->setFocus();
     chartTools =
         new ChartTools(*Chart1, *pic, {fringeModel, samples_, experiment_, [this] { return setting(); }}, this);
-    experimentPanel = new ExperimentPanel(this);
     measurementTools = new MeasurementTools(*chartTools, chartTools->shownPattern(), this);
     measurementTools->applyToWindow = [this](const pattern::FringeFit& fit) { return applyFit(fit); };
     slitRow_ = new SlitRow(Panel1);
@@ -72,7 +71,6 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     connectHandler(Image1, &platform::Image::clicked, [this](QObject* s) { Image1Click(s); });
     connectHandler(BitBtn1, &QPushButton::clicked, [this](QObject* s) { BitBtn1Click(s); });
     connectHandler(chartTools->showExperiment, &QAction::triggered, [this](QObject* s) { ExperimentClick(s); });
-    connectHandler(experimentPanel, &ExperimentPanel::changed, [this](QObject* s) { experimentChange(s); });
     connectHandler(chartTools->compareMeasurement, &QAction::triggered, [this](QObject* s) { CompareClick(s); });
 }
 
@@ -138,17 +136,27 @@ void TForm1::Image1Click(QObject*) { openurl(kHomePageAddress); }
 
 void TForm1::BitBtn1Click(QObject*) { Form2->exec(); }
 
+ExperimentPanel& TForm1::experimentPanel()
+{
+    if (!experimentPanel_) {
+        experimentPanel_ = new ExperimentPanel(this);
+        platform::connectHandler(experimentPanel_, &ExperimentPanel::changed,
+                                 [this](QObject* s) { experimentChange(s); });
+    }
+    return *experimentPanel_;
+}
+
 void TForm1::ExperimentClick(QObject*)
 {
-    experimentPanel->setExperiment(experiment_);
-    experimentPanel->show();
-    experimentPanel->raise();
-    experimentPanel->activateWindow();
+    experimentPanel().setExperiment(experiment_);
+    experimentPanel().show();
+    experimentPanel().raise();
+    experimentPanel().activateWindow();
 }
 
 void TForm1::experimentChange(QObject* Sender)
 {
-    experiment_ = experimentPanel->experiment();
+    experiment_ = experimentPanel().experiment();
     showLight();
     Label2->setCaption(separationCaption());
     comcalcClick(Sender);
@@ -183,7 +191,7 @@ QString TForm1::applyFit(const pattern::FringeFit& fit)
     model::Experiment experiment = experiment_;
     if (lengths.constLast().applied)
         experiment.distanceCentimetres = *lengths.constLast().applied;
-    experimentPanel->setExperiment(experiment);
+    experimentPanel().setExperiment(experiment);
     abarreChange(nullptr);
     dbarreChange(nullptr);
     if (!experiment_.isWhite())

@@ -27,8 +27,9 @@ public:
 
     chart::LineSeries* Series1;
     ChartTools* chartTools;
-    // The experiment beyond the sliders, in a window of its own, closed at start-up.
-    ExperimentPanel* experimentPanel;
+    // The experiment beyond the sliders, in a window of its own, closed at
+    // start-up and built when first used.
+    ExperimentPanel& experimentPanel();
     // A measurement laid over the chart and fitted, with its own panel.
     MeasurementTools* measurementTools;
 
@@ -56,6 +57,7 @@ public:
     const std::vector<model::Sample>& samples() const { return samples_; }
 
 private:
+    ExperimentPanel* experimentPanel_ = nullptr;
     void showWavelength();
     void layConnector();
     // The wavelength slider's light, or the lamp's: its label, the swatch

@@ -25,7 +25,7 @@ QString outputPath(const QString& name) { return QStringLiteral(ONDAVIX_TEST_OUT
 // A main window of its own, with its experiment panel open.
 struct Window : window_checks::SetWindow {
     using SetWindow::SetWindow;
-    ExperimentPanel& panel() const { return *form.experimentPanel; }
+    ExperimentPanel& panel() { return form.experimentPanel(); }
     void open()
     {
         form.chartTools->showExperiment->trigger();
@@ -66,7 +66,7 @@ void ExperimentTest::initTestCase() { QCOMPARE(QLocale().language(), QLocale::Fr
 
 void ExperimentTest::panelIsClosedAtStartAndOpensFromTheMenuAndItsShortcut()
 {
-    QVERIFY(!Form1->experimentPanel->isVisible());
+    QVERIFY(!Form1->experimentPanel().isVisible());
     QVERIFY(Form1->experiment().isDoubleSlitAtOneMetre());
     Window w;
     QVERIFY(!w.panel().isVisible());

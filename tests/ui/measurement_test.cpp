@@ -252,7 +252,7 @@ void MeasurementTest::freeLengthsThePatternCannotGiveAreRefusedWithWhy()
     Window w;
     w.compare(w.write(QStringLiteral("m.csv"), sensorCsv()));
     const model::Experiment experiment{slits, 100, white ? model::Light::daylightD65 : model::Light::monochromatic};
-    w.form.experimentPanel->setExperiment(experiment);
+    w.form.experimentPanel().setExperiment(experiment);
     w.form.experimentChange(nullptr);
     MeasurementPanel& panel = w.panel();
     // One slit has no d to free, white light no lambda: their boxes are off.
@@ -290,11 +290,11 @@ void MeasurementTest::anotherExperimentDropsTheFitNotTheMeasurement()
     QTest::mouseClick(w.panel().fitButton, Qt::LeftButton);
     QCOMPARE(w.shownCurves().size(), 2);
     // Another distance leaves the fit as it was: it has its own D.
-    w.form.experimentPanel->setExperiment({2, 150, model::Light::monochromatic});
+    w.form.experimentPanel().setExperiment({2, 150, model::Light::monochromatic});
     w.form.experimentChange(nullptr);
     QCOMPARE(w.shownCurves().size(), 2);
     // Three slits: the fit was of two, and goes.
-    w.form.experimentPanel->setExperiment({3, 150, model::Light::monochromatic});
+    w.form.experimentPanel().setExperiment({3, 150, model::Light::monochromatic});
     w.form.experimentChange(nullptr);
     QCOMPARE(w.shownCurves().size(), 1);
     QCOMPARE(w.tools().comparison().name(), QStringLiteral("m.csv"));
