@@ -31,6 +31,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream    # validators of the installed desktop files
   dpkg-dev debhelper              # the Debian packages, built with dpkg-buildpackage
+  build-essential                 # which dpkg-buildpackage requires of every build (not there on a new Debian 13)
   lintian man-db                  # the package's checks, its manual pages read back
   bash-completion                 # the installed completion tried
   clang                           # the sanitizer build and the fuzz targets
