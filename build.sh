@@ -18,7 +18,7 @@ run_packages=(
   qt6-base-dev
   qt6-svg-dev                     # the chart saved as SVG
   qt6-tools-dev qt6-l10n-tools    # Qt Linguist: the translations are built with the program
-  po4a                            # the French manual page, translated from the English one
+  po4a                            # the French manual pages, translated from the English ones
   gettext                         # msgfmt: the desktop entry and metainfo with their translations
   qt6-translations-l10n           # Qt's own texts in the interface's language
   fonts-liberation                  # the layouts' fonts, metric-compatible

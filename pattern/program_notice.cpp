@@ -22,9 +22,4 @@ std::string bugTracker()
     return homePage() + "/bugs";
 }
 
-std::string reportingText()
-{
-    return "Report bugs to <" + bugTracker() + ">.\nOndavix home page: <" + homePage() + ">.\n";
-}
-
 }  // namespace notice

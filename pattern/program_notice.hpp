@@ -14,7 +14,5 @@ std::string versionText(const std::string& program);
 std::string homePage();
 // Where bugs are reported: the home page's "bugs" page.
 std::string bugTracker();
-// The last lines of a tool's --help: where to report bugs, the home page.
-std::string reportingText();
 
 }  // namespace notice

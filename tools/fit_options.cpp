@@ -7,7 +7,6 @@
 
 #include "model/experiment.hpp"
 #include "pattern/terminal_text.hpp"
-#include "pattern/program_notice.hpp"
 #include "tools/flag_table.hpp"
 
 namespace tools {
@@ -67,9 +66,9 @@ bool readAssignments(std::string_view text, std::vector<std::pair<std::string, d
 const std::vector<FitFlag>& flags()
 {
     static const std::vector<FitFlag> table = {
-        {"--free", "", "LIST", "a list of a, d, lambda and D, such as a,d",
-         "the lengths the fit sets free, apart by commas, among a, d (micrometres), lambda (nanometres) and D "
-         "(centimetres); default a,d. The others are held",
+        {"--free", "", N_("LIST"), "a list of a, d, lambda and D, such as a,d",
+         helpText(N_("the lengths the fit sets free, apart by commas, among a, d (micrometres), lambda "
+                     "(nanometres) and D (centimetres); default a,d. The others are held")),
          [](std::string_view text, FitOptions& o) {
              std::vector<std::string> names;
              for (const std::string_view item : listed(text)) {
@@ -80,16 +79,19 @@ const std::vector<FitFlag>& flags()
              o.free = names;
              return true;
          }},
-        {"--fix", "", "LIST", "NAME=VALUE pairs apart by commas, such as lambda=633,D=100, each value positive",
-         "holds lengths at these values; a held length not given here is held at 633 nm (lambda) or 100 cm (D)",
+        {"--fix", "", N_("LIST"), "NAME=VALUE pairs apart by commas, such as lambda=633,D=100, each value positive",
+         helpText(N_("holds lengths at these values; a held length not given here is held at 633 nm (lambda) or "
+                     "100 cm (D)")),
          [](std::string_view text, FitOptions& o) { return readAssignments(text, o.held); }},
-        {"--start", "", "LIST", "NAME=VALUE pairs apart by commas, such as a=20, each value positive",
-         "where free lengths start; a free length not given here starts from what the data show (d from the "
-         "fringe spacing, a from the envelope's width)",
+        {"--start", "", N_("LIST"), "NAME=VALUE pairs apart by commas, such as a=20, each value positive",
+         helpText(N_("where free lengths start; a free length not given here starts from what the data show (d "
+                     "from the fringe spacing, a from the envelope's width)")),
          [](std::string_view text, FitOptions& o) { return readAssignments(text, o.starts); }},
         {"--slits", "", "N", integerRange(model::kFewestSlits, model::kMostSlits, "slits"),
-         "the number of slits of the experiment, " + integerRange(model::kFewestSlits, model::kMostSlits, "slits") +
-             "; default 2",
+         [] {
+             return trFormat(N_("the number of slits of the experiment, an integer from %d to %d (slits); default 2"),
+                             model::kFewestSlits, model::kMostSlits);
+         },
          [](std::string_view text, FitOptions& o) {
              const auto n = integerIn(text, model::kFewestSlits, model::kMostSlits);
              if (n)
@@ -97,26 +99,26 @@ const std::vector<FitFlag>& flags()
              return n.has_value();
          }},
         {"--white", "", "D65|A", "D65 or A",
-         "the measurement was lit by white light: daylight (D65) or an incandescent lamp (A); the model is then "
-         "the luminance Y of every wavelength, and lambda cannot be free",
+         helpText(N_("the measurement was lit by white light: daylight (D65) or an incandescent lamp (A); the "
+                     "model is then the luminance Y of every wavelength, and lambda cannot be free")),
          [](std::string_view text, FitOptions& o) {
              if (text != "D65" && text != "A")
                  return false;
              o.setup.light = text == "A" ? model::Light::incandescentA : model::Light::daylightD65;
              return true;
          }},
-        {"--format", "", "text|json", "text or json", "text (the default) or json",
+        {"--format", "", "text|json", "text or json", helpText(N_("text (the default) or json")),
          [](std::string_view text, FitOptions& o) {
              if (text != "text" && text != "json")
                  return false;
              o.json = text == "json";
              return true;
          }},
-        {"--version", "", "", "", "show the version", [](std::string_view, FitOptions& o) {
+        {"--version", "", "", "", helpText(N_("show the version")), [](std::string_view, FitOptions& o) {
              o.version = true;
              return true;
          }},
-        {"--help", "-h", "", "", "show this text", [](std::string_view, FitOptions& o) {
+        {"--help", "-h", "", "", helpText(N_("show this text")), [](std::string_view, FitOptions& o) {
              o.help = true;
              return true;
          }},
@@ -130,17 +132,16 @@ FitParseResult failure(std::string message) { return {std::nullopt, std::move(me
 
 std::string fitUsage()
 {
-    return usageByTable(flags(), "Usage: ondavix-fit", "FILE",
-                        "Fits the pattern of the slits to a measurement: FILE holds lines of position\n"
-                        "and intensity (comma, semicolon or tab between them; decimal point, or comma\n"
-                        "where fields are not apart by commas; a header line or none; the position in\n"
-                        "mm unless the header names m or um). The model is the intensity Ondavix\n"
-                        "computes, times a scale, plus a background, about a centre; it depends on the\n"
-                        "lengths only through a/(lambda D) and d/(lambda D), so two of them at most come\n"
-                        "out of a fit, and never lambda and D together.",
-                        "Exit status: 0 fitted; 1 the fit did not converge, or too few points;\n"
-                        "2 bad arguments or a file that cannot be read.\n\n" +
-                            notice::reportingText());
+    return usageByTable(flags(), "ondavix-fit", tr(N_("FILE")),
+                        tr(N_("Fits the pattern of the slits to a measurement: FILE holds lines of position\n"
+                              "and intensity (comma, semicolon or tab between them; decimal point, or comma\n"
+                              "where fields are not apart by commas; a header line or none; the position in\n"
+                              "mm unless the header names m or um). The model is the intensity Ondavix\n"
+                              "computes, times a scale, plus a background, about a centre; it depends on the\n"
+                              "lengths only through a/(lambda D) and d/(lambda D), so two of them at most come\n"
+                              "out of a fit, and never lambda and D together.")),
+                        tr(N_("Exit status: 0 fitted; 1 the fit did not converge, or too few points;\n"
+                              "2 bad arguments or a file that cannot be read.")));
 }
 
 FitParseResult parseFitArguments(const std::vector<std::string_view>& arguments)

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "pattern/program_notice.hpp"
 #include "pattern/terminal_text.hpp"
+#include "tools/help_language.hpp"
 
 namespace tools {
 
@@ -18,13 +20,19 @@ template <class Options>
 struct Flag {
     std::string name;   // "--width"
     std::string alias;  // "-o", or empty
-    std::string value;  // what follows it in the usage ("UM"); empty: it takes none
+    std::string value;  // what follows it in the usage ("UM"), marked N_ where it is a word; empty: it takes none
     std::string takes;  // what its value must be, for messages: "an integer from 10 to 100 (micrometres)"
-    std::string help;   // its line in --help
+    std::function<std::string()> help;  // its line in --help, in the help's language
     // Stores the value; false when the value is not one that the flag takes.
     std::function<bool(std::string_view value, Options& options)> read;
     bool takesAName = false;  // an empty value is then "an empty name"
 };
+
+// A flag's help that is one text, marked for translation: helpText(N_("...")).
+inline std::function<std::string()> helpText(const char* english)
+{
+    return [english] { return tr(english); };
+}
 
 // `text` in lines of at most 79 characters, each after `indent` spaces.
 std::string wrapped(const std::string& text, std::size_t indent);
@@ -123,13 +131,14 @@ Parsed<Options> parseByTable(const std::vector<Flag<Options>>& table, const std:
     return {options, {}};
 }
 
-// The --help text: the synopsis from the table (after `lead`, with what
-// stands after the options), the description, each flag with its help,
-// and the epilogue.
+// The --help text, in the help's language: the synopsis from the table
+// (after `program`, with what stands after the options), the description,
+// each flag with its help, the epilogue, and where to report bugs.
 template <class Options>
-std::string usageByTable(const std::vector<Flag<Options>>& table, const std::string& lead, const std::string& after,
+std::string usageByTable(const std::vector<Flag<Options>>& table, const char* program, const std::string& after,
                          const std::string& description, const std::string& epilogue)
 {
+    const std::string lead = trFormat(N_("Usage: %s"), program);
     std::string usage = lead;
     std::size_t lineLength = usage.size();
     const auto add = [&](const std::string& item) {
@@ -142,18 +151,19 @@ std::string usageByTable(const std::vector<Flag<Options>>& table, const std::str
     };
     for (const Flag<Options>& flag : table)
         if (!flag.value.empty())
-            add(" [" + (flag.alias.empty() ? flag.name : flag.alias) + " " + flag.value + "]");
+            add(" [" + (flag.alias.empty() ? flag.name : flag.alias) + " " + tr(flag.value.c_str()) + "]");
     if (!after.empty())
         add(" " + after);
     usage += "\n" + description + "\n\n";
     for (const Flag<Options>& flag : table) {
         std::string names = "  " + (flag.alias.empty() ? "" : flag.alias + ", ") + flag.name;
         if (!flag.value.empty())
-            names += " " + flag.value;
-        usage += names + "\n" + wrapped(flag.help, 6);
+            names += " " + tr(flag.value.c_str());
+        usage += names + "\n" + wrapped(flag.help(), 6);
     }
-    usage += "\n" + epilogue;
-    return usage;
+    return usage + "\n" + epilogue + "\n\n" +
+           trFormat(N_("Report bugs to <%s>.\nOndavix home page: <%s>.\n"), notice::bugTracker().c_str(),
+                    notice::homePage().c_str());
 }
 
 }  // namespace tools

@@ -15,6 +15,7 @@
 #include "pattern/program_notice.hpp"
 #include "pattern/terminal_text.hpp"
 #include "tools/fit_options.hpp"
+#include "tools/help_language.hpp"
 
 namespace {
 
@@ -41,8 +42,10 @@ int main(int argc, char** argv)
     if (!parsed.options)
         return fail(tools::kExitFitBadUsage, parsed.error);
     const tools::FitOptions& options = *parsed.options;
-    if (options.help)
+    if (options.help) {
+        tools::useHelpLanguage();
         return writeToStandardOutput(tools::fitUsage());
+    }
     if (options.version)
         return writeToStandardOutput(notice::versionText("ondavix-fit"));
 

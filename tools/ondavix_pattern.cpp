@@ -13,6 +13,7 @@
 #include "pattern/process_start.hpp"
 #include "pattern/program_notice.hpp"
 #include "pattern/terminal_text.hpp"
+#include "tools/help_language.hpp"
 #include "tools/pattern_options.hpp"
 
 namespace {
@@ -40,8 +41,10 @@ int main(int argc, char** argv)
         return tools::kExitBadUsage;
     }
     const tools::PatternOptions& options = *parsed.options;
-    if (options.help)
+    if (options.help) {
+        tools::useHelpLanguage();
         return writeToStandardOutput(tools::patternUsage());
+    }
     if (options.version)
         return writeToStandardOutput(notice::versionText("ondavix-pattern"));
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pattern_options.hpp"
 
-#include "pattern/program_notice.hpp"
 #include "tools/flag_table.hpp"
 
 namespace tools {
@@ -10,12 +9,15 @@ namespace {
 
 using PatternFlag = Flag<PatternOptions>;
 
+// `quantity` and `unit` marked N_, for the help says them in its language.
 PatternFlag integerFlag(const char* name, const char* value, const char* quantity, int min, int max, const char* unit,
                         int pattern::Setting::*field)
 {
-    const std::string takes = integerRange(min, max, unit);
-    return {name, "", value, takes,
-            std::string(quantity) + ", " + takes + "; default " + std::to_string(pattern::Setting{}.*field),
+    const auto help = [=] {
+        return trFormat(N_("%s, an integer from %d to %d (%s); default %d"), tr(quantity).c_str(), min, max,
+                        tr(unit).c_str(), pattern::Setting{}.*field);
+    };
+    return {name, "", value, integerRange(min, max, unit), help,
             [=](std::string_view text, PatternOptions& o) {
                 const auto n = integerIn(text, min, max);
                 if (n)
@@ -29,12 +31,12 @@ constexpr int kLargestStrip = 16384;
 const std::vector<PatternFlag>& flags()
 {
     static const std::vector<PatternFlag> table = {
-        integerFlag("--width", "UM", "slit width", 10, 100, "micrometres", &pattern::Setting::widthMicrometres),
-        integerFlag("--separation", "UM", "distance between the slit centres", 0, 100, "micrometres",
+        integerFlag("--width", "UM", N_("slit width"), 10, 100, N_("micrometres"), &pattern::Setting::widthMicrometres),
+        integerFlag("--separation", "UM", N_("distance between the slit centres"), 0, 100, N_("micrometres"),
                     &pattern::Setting::separationMicrometres),
         [] {
             // Noted, for white light holds every wavelength.
-            PatternFlag wavelength = integerFlag("--wavelength", "NM", "wavelength", 400, 750, "nanometres",
+            PatternFlag wavelength = integerFlag("--wavelength", "NM", N_("wavelength"), 400, 750, N_("nanometres"),
                                                  &pattern::Setting::wavelengthNanometres);
             wavelength.read = [read = wavelength.read](std::string_view text, PatternOptions& o) {
                 o.wavelengthGiven = true;
@@ -42,21 +44,24 @@ const std::vector<PatternFlag>& flags()
             };
             return wavelength;
         }(),
-        integerFlag("--slits", "N", "number of identical slits, centres --separation apart", model::kFewestSlits,
-                    model::kMostSlits, "slits", &pattern::Setting::slits),
-        integerFlag("--distance", "CM", "distance from the slits to the screen", model::kNearestScreenCentimetres,
-                    model::kFarthestScreenCentimetres, "centimetres", &pattern::Setting::distanceCentimetres),
+        integerFlag("--slits", "N", N_("number of identical slits, centres --separation apart"), model::kFewestSlits,
+                    model::kMostSlits, N_("slits"), &pattern::Setting::slits),
+        integerFlag("--distance", "CM", N_("distance from the slits to the screen"), model::kNearestScreenCentimetres,
+                    model::kFarthestScreenCentimetres, N_("centimetres"), &pattern::Setting::distanceCentimetres),
         {"--white", "", "D65|A", "D65 or A",
-         "white light instead of --wavelength: daylight (D65) or an incandescent lamp (A); the intensity is then "
-         "the luminance Y, the colours those of the light that falls there",
+         helpText(N_("white light instead of --wavelength: daylight (D65) or an incandescent lamp (A); the "
+                     "intensity is then the luminance Y, the colours those of the light that falls there")),
          [](std::string_view text, PatternOptions& o) {
              if (text != "D65" && text != "A")
                  return false;
              o.setting.light = text == "A" ? model::Light::incandescentA : model::Light::daylightD65;
              return true;
          }},
-        {"--strip", "", "WxH", "WIDTHxHEIGHT, each " + integerRange(1, kLargestStrip, "pixels"),
-         "fringe strip size, each side " + integerRange(1, kLargestStrip, "pixels") + "; default 594x31",
+        {"--strip", "", N_("WxH"), "WIDTHxHEIGHT, each " + integerRange(1, kLargestStrip, "pixels"),
+         [] {
+             return trFormat(N_("fringe strip size, each side an integer from %d to %d (pixels); default 594x31"), 1,
+                             kLargestStrip);
+         },
          [](std::string_view text, PatternOptions& o) {
              const auto x = text.find('x');
              if (x == std::string_view::npos)
@@ -69,7 +74,7 @@ const std::vector<PatternFlag>& flags()
              o.setting.stripHeight = *h;
              return true;
          }},
-        {"--format", "", "csv|json", "csv or json", "csv (the default) or json",
+        {"--format", "", "csv|json", "csv or json", helpText(N_("csv (the default) or json")),
          [](std::string_view text, PatternOptions& o) {
              if (text != "csv" && text != "json")
                  return false;
@@ -77,16 +82,16 @@ const std::vector<PatternFlag>& flags()
              return true;
          }},
         {"--csv-style", "", "plain|fr", "plain or fr",
-         "plain (the default: commas, decimal points) or fr (semicolons, decimal commas, as a French "
-         "spreadsheet reads numbers)",
+         helpText(N_("plain (the default: commas, decimal points) or fr (semicolons, decimal commas, as a French "
+                     "spreadsheet reads numbers)")),
          [](std::string_view text, PatternOptions& o) {
              if (text != "plain" && text != "fr")
                  return false;
              o.csvStyle = text == "fr" ? pattern::CsvStyle::french : pattern::CsvStyle::plain;
              return true;
          }},
-        {"--output", "-o", "FILE", "a file name, or - for standard output",
-         "write to FILE, replaced all at once; - is standard output (the default)",
+        {"--output", "-o", N_("FILE"), "a file name, or - for standard output",
+         helpText(N_("write to FILE, replaced all at once; - is standard output (the default)")),
          [](std::string_view text, PatternOptions& o) {
              if (text.empty())
                  return false;
@@ -94,11 +99,11 @@ const std::vector<PatternFlag>& flags()
              return true;
          },
          true},
-        {"--version", "", "", "", "show the version", [](std::string_view, PatternOptions& o) {
+        {"--version", "", "", "", helpText(N_("show the version")), [](std::string_view, PatternOptions& o) {
              o.version = true;
              return true;
          }},
-        {"--help", "-h", "", "", "show this text", [](std::string_view, PatternOptions& o) {
+        {"--help", "-h", "", "", helpText(N_("show this text")), [](std::string_view, PatternOptions& o) {
              o.help = true;
              return true;
          }},
@@ -110,13 +115,12 @@ const std::vector<PatternFlag>& flags()
 
 std::string patternUsage()
 {
-    return usageByTable(flags(), "Usage: ondavix-pattern", "",
-                        "Prints the interference pattern of two slits on a screen 1 m behind them\n"
-                        "(or of N slits, another distance, white light): one line per sample, left to\n"
-                        "right, with the position in millimetres, the relative intensity, the fringe\n"
-                        "strip's column and the sample's colour.",
-                        "Exit status: 0 done; 1 the output could not be written; 2 bad arguments.\n\n" +
-                            notice::reportingText());
+    return usageByTable(flags(), "ondavix-pattern", "",
+                        tr(N_("Prints the interference pattern of two slits on a screen 1 m behind them\n"
+                              "(or of N slits, another distance, white light): one line per sample, left to\n"
+                              "right, with the position in millimetres, the relative intensity, the fringe\n"
+                              "strip's column and the sample's colour.")),
+                        tr(N_("Exit status: 0 done; 1 the output could not be written; 2 bad arguments.")));
 }
 
 ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments)
