@@ -56,10 +56,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The sanitizer and fuzzer runtime of clang: its package carries clang's
-# major version, that of the clang installed or else the release's own (14
-# on Debian 12, 19 on Debian 13), so that one list names every package.
-clang_runtime() {
+# The sanitizer and fuzzer runtime of clang and LLVM's tools with its
+# symbolizer (which the leak checker needs to name functions, and so to
+# match its suppressions): their packages carry clang's major version, that
+# of the clang installed or else the release's own (14 on Debian 12, 19 on
+# Debian 13), so that one list names every package.
+clang_major() {
   local major
   if command -v clang > /dev/null; then
     major=$(clang -dumpversion | cut -d. -f1)
@@ -70,7 +72,10 @@ clang_runtime() {
       *) echo "$0: not Debian 12 or 13: install clang first" >&2; exit 1 ;;
     esac
   fi
-  echo "libclang-rt-${major}-dev"
+  echo "$major"
+}
+clang_runtime() {
+  echo "libclang-rt-$(clang_major)-dev llvm-$(clang_major)"
 }
 
 # The workflow presets of CMakePresets.json build and test on every core.
@@ -83,7 +88,9 @@ case "${1:-}" in
     exec build/release/ondavix
     ;;
   test)
-    install_missing "${test_packages[@]}" "$(clang_runtime)"
+    # shellcheck disable=SC2046 # two package names
+    install_missing "${test_packages[@]}" $(clang_runtime)
+    export ASAN_SYMBOLIZER_PATH="/usr/lib/llvm-$(clang_major)/bin/llvm-symbolizer"
     cmake --workflow --preset release
     # Again under the address and undefined-behaviour sanitizers, with the
     # fuzz targets, which only this clang build has.
