@@ -34,6 +34,7 @@ test_packages=(
   build-essential                 # which dpkg-buildpackage requires of every build (not there on a new Debian 13)
   lintian man-db                  # the package's checks, its manual pages read back
   bash-completion                 # the installed completion tried
+  locales                         # a French locale made for the tools' translated help
   clang                           # the sanitizer build and the fuzz targets
   python3-scipy python3-numpy     # SciPy's curve_fit, which the fit is checked against
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside

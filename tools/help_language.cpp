@@ -80,12 +80,19 @@ void useHelpLanguage()
         [&](std::string_view code) { return hasCatalogue(folder, code); });
     if (language == kSourceLanguage)
         return;
-    // gettext reads LANGUAGE's list only outside the C locale; where the
-    // desktop's locale is C or not installed, C.UTF-8 (which every Debian
-    // system has) lets it read the language chosen here.
+    // gettext reads LANGUAGE's list only outside the C locale (and, from
+    // glibc 2.41 on, outside C.UTF-8 too): where the desktop's locale is C
+    // or not installed, the chosen language's own locale if the system has
+    // it, else C.UTF-8, under which older glibc still reads the list.
     const char* messages = std::setlocale(LC_MESSAGES, "");
-    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    if (!messages || std::strcmp(messages, "POSIX") == 0 || std::strcmp(messages, "C") == 0 ||
+        std::strncmp(messages, "C.", 2) == 0) {
+        std::string own = language + "_" + language + ".UTF-8";  // fr_FR.UTF-8
+        for (std::size_t i = language.size() + 1; i < 2 * language.size() + 1; ++i)
+            own[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(own[i])));
+        if (!std::setlocale(LC_MESSAGES, own.c_str()))
+            std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
     setenv("LANGUAGE", language.c_str(), 1);
     bindtextdomain(kDomain, folder.c_str());
     // The catalogues are UTF-8, as the window's help is whatever the locale.
