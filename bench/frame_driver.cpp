@@ -26,6 +26,7 @@
 
 #include "plain_chart.hpp"
 #include "plain_window.hpp"
+#include "window_steps.hpp"
 #include "platform/application.hpp"
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
@@ -36,56 +37,27 @@ namespace {
 void notification()
 {
     emit Form1->abarre->changed();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    window_steps::settle();
 }
 
-// A press of an arrow key and its release, each followed by the repaint it
-// asks for, as a person's key press shows two frames.
-void keyPress(QWidget* slider, Qt::Key key)
-{
-    QTest::keyPress(slider, key);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QTest::keyRelease(slider, key);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-// Right then left, so that the slider stays where it started.
 int countKeyPresses(QWidget* slider, int presses)
 {
     slider->setFocus();
     for (int i = 0; i < 6; ++i)
-        keyPress(slider, i % 2 ? Qt::Key_Left : Qt::Key_Right);
+        window_steps::pressAndRelease(slider, i);
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 0; i < presses; ++i)
-        keyPress(slider, i % 2 ? Qt::Key_Left : Qt::Key_Right);
+        window_steps::pressAndRelease(slider, i);
     CALLGRIND_STOP_INSTRUMENTATION;
     return 0;
 }
 
-// Ends the process as soon as the first paint of `window` has finished
-// (painted and flushed: the queued call runs after the paint's event).
-class AtFirstPaintEnd : public QObject {
-public:
-    explicit AtFirstPaintEnd(QWidget* window) : window_(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    CALLGRIND_STOP_INSTRUMENTATION;
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
+// Where a start-up count ends.
+void endCount()
+{
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::_Exit(0);
+}
 
 // Real key presses from the X server on a slider with the keyboard focus:
 // after ten to warm up, `presses` counted to the end of the repaint after
@@ -154,13 +126,13 @@ int countStartUp(int argc, char** argv, bool floor)
     if (floor) {
         QApplication application(argc, argv);
         const auto window = plain::Window::started();
-        AtFirstPaintEnd end(window.get());
+        window_steps::AtFirstPaintEnd end(window.get(), endCount);
         window->show();
         return QApplication::exec();
     }
     platform::Application application(argc, argv);
     startUp(application);
-    AtFirstPaintEnd end(Form1);
+    window_steps::AtFirstPaintEnd end(Form1, endCount);
     return application.run();
 }
 

@@ -21,6 +21,7 @@
 
 #include "plain_chart.hpp"
 #include "plain_window.hpp"
+#include "window_steps.hpp"
 
 #include "model/colour.hpp"
 #include "model/state.hpp"
@@ -137,24 +138,13 @@ void BM_PlainChartFloor(benchmark::State& state, bool grab)
     }
 }
 
-// A press of an arrow key and its release, each followed by the repaint it
-// asks for (a person's key press shows two frames); right then left.
-void pressAndRelease(QWidget* slider, int i)
-{
-    const Qt::Key key = i % 2 ? Qt::Key_Left : Qt::Key_Right;
-    QTest::keyPress(slider, key);
-    QCoreApplication::processEvents();
-    QTest::keyRelease(slider, key);
-    QCoreApplication::processEvents();
-}
-
 void BM_KeyPress(benchmark::State& state)
 {
     setSliders(12, 50, 233);
     Form1->abarre->setFocus();
     int i = 0;
     for (auto _ : state)
-        pressAndRelease(Form1->abarre, i++);
+        window_steps::pressAndRelease(Form1->abarre, i++);
 }
 
 // The floor: the plain window, the same job done the plainest way.
@@ -170,7 +160,7 @@ void BM_PlainWindowKeyPress(benchmark::State& state)
     window.widthSlider()->setFocus();
     int i = 0;
     for (auto _ : state)
-        pressAndRelease(window.widthSlider(), i++);
+        window_steps::pressAndRelease(window.widthSlider(), i++);
 }
 
 // Resident memory now and at its peak, from the same counter of the kernel.
@@ -245,37 +235,21 @@ void BM_StartUpToFirstPaint(benchmark::State& state, const char* self, const cha
     }
 }
 
+// Says the probe has painted, and ends it.
+void sayPainted()
+{
+    std::puts("painted");
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
 // The probe: main()'s start-up, then exit at the end of the main window's
 // first paint.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QObject* window) : window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Once the first paint has finished (painted and flushed): the
-        // queued call runs after the paint's event.
-        if (watched == window_ && event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    std::puts("painted");
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QObject* window_;
-};
-
 int firstPaintProbe(int argc, char** argv)
 {
     platform::Application application(argc, argv);
     startUp(application);
-    FirstPaint watcher(Form1);
-    Form1->installEventFilter(&watcher);
+    window_steps::AtFirstPaintEnd watcher(Form1, sayPainted);
     return application.run();
 }
 
@@ -285,8 +259,7 @@ int plainWindowProbe(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const auto window = plain::Window::started();
-    FirstPaint watcher(window.get());
-    window->installEventFilter(&watcher);
+    window_steps::AtFirstPaintEnd watcher(window.get(), sayPainted);
     window->show();
     return QApplication::exec();
 }
