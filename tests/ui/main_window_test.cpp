@@ -8,7 +8,11 @@
 #include "platform/bitmap.hpp"
 #include "platform/colour.hpp"
 #include "support/recorders.hpp"
+#include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
+#include "ui/measurement_panel.hpp"
+#include "ui/measurement_tools.hpp"
+#include "ui/photo_dialog.hpp"
 #include "ui/form2.hpp"
 #include "ui/fringe_model.hpp"
 #include "widget_test_main.hpp"
@@ -21,6 +25,7 @@ private slots:
     void curveHoldsTheStoredSweep();
     void everyStripColumnShowsTheModelsLastStroke();
     void noSliderHandlerRunsWhileTheWindowIsBuilt();
+    void panelsOfTheAdditionsWaitUntilFirstUsed();
     void calculerTwiceLeavesTheSamePixels();
     void windowCannotBeMaximisedAndKeepsItsLayoutWhenResized();
     void logoShowsItsLeftFortyFiveColumns();
@@ -104,6 +109,22 @@ void MainWindowTest::noSliderHandlerRunsWhileTheWindowIsBuilt()
     QVERIFY(form.pic->hasPicture());
     QCOMPARE(form.Series1->count(), 1000);
     QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
+}
+
+void MainWindowTest::panelsOfTheAdditionsWaitUntilFirstUsed()
+{
+    // Nothing the first paint does not show is built with the window.
+    TForm1 form;
+    emit form.created();
+    QVERIFY(form.findChildren<ExperimentPanel*>().isEmpty());
+    QVERIFY(form.findChildren<MeasurementPanel*>().isEmpty());
+    QVERIFY(form.findChildren<PhotoDialog*>().isEmpty());
+    // Asked for, each is built once.
+    ExperimentPanel* experiment = &form.experimentPanel();
+    QCOMPARE(&form.experimentPanel(), experiment);
+    QCOMPARE(form.findChildren<ExperimentPanel*>().size(), 1);
+    QCOMPARE(&form.measurementTools->panel(), &form.measurementTools->panel());
+    QCOMPARE(form.findChildren<MeasurementPanel*>().size(), 1);
 }
 
 void MainWindowTest::calculerTwiceLeavesTheSamePixels()
