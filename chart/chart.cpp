@@ -117,19 +117,66 @@ const PlotView& Chart::view() const { return view_; }
 void Chart::restoreAxes()
 {
     const QRectF before = view_.view();
+    const std::optional<double> cursor = cursorX();
     view_.showFixedAxes();
     update();
-    if (view_.view() != before)
+    if (view_.view() != before) {
+        cursorKeptAt_ = cursor;
         emit viewChanged();
+    }
 }
 
 void Chart::zoomTo(const QRectF& values)
 {
     const QRectF before = view_.view();
-    view_.zoomTo(values);
+    const std::optional<double> cursor = cursorX();
+    const AxisRange& axis = view_.look().bottom;
+    const double full = axis.maximum - axis.minimum;
+    QRectF shown = values.normalized();
+    const double width = std::min(std::max(shown.width(), narrowestZoom_), full);
+    const double left = std::clamp(shown.center().x() - width / 2, axis.minimum, axis.maximum - width);
+    shown.setLeft(left);
+    shown.setRight(width == full ? axis.maximum : left + width);
+    view_.zoomTo(shown);
     update();
-    if (view_.view() != before)
+    if (view_.view() != before) {
+        cursorKeptAt_ = cursor;
         emit viewChanged();
+    }
+}
+
+void Chart::zoomHorizontally(double factor)
+{
+    const QRectF now = view_.view();
+    const AxisRange& axis = view_.look().bottom;
+    const double width = now.width() / factor;
+    if (width >= axis.maximum - axis.minimum) {
+        restoreAxes();
+        return;
+    }
+    // The fixed point keeps its place across the view.
+    const double about = cursorX().value_or(now.center().x());
+    const double share = (about - now.left()) / now.width();
+    const double left = about - share * width;
+    zoomTo(QRectF(QPointF(left, now.top()), QPointF(left + width, now.bottom())));
+}
+
+void Chart::panHorizontally(double fraction)
+{
+    const QRectF now = view_.view();
+    zoomTo(now.translated(fraction * now.width(), 0));
+}
+
+std::optional<double> Chart::cursorX() const
+{
+    if (!hasFocus())
+        return std::nullopt;
+    if (cursorKeptAt_)
+        return cursorKeptAt_;
+    const int sample = readout_.cursorSample();
+    if (sample < 0 || sample >= series_->count())
+        return std::nullopt;
+    return series_->points()[sample].x();
 }
 
 void Chart::updateFrame()
@@ -141,6 +188,10 @@ void Chart::updateFrame()
 void Chart::seriesChanged()
 {
     curveGeneration_ = -1;
+    if (cursorKeptAt_) {
+        readout_.moveCursorNear(*cursorKeptAt_, series_->points());
+        cursorKeptAt_.reset();
+    }
     update();
 }
 

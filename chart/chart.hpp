@@ -92,9 +92,21 @@ public:
 
     // Back to the fixed ranges after a zoom.
     void restoreAxes();
-    // Shows this range of values; the labels follow it.
+    // Shows this range of values; the labels follow it. Horizontally the
+    // view stays within the fixed axis and no narrower than the narrowest
+    // zoom (its centre kept where it can).
     void zoomTo(const QRectF& values);
     bool isZoomed() const { return view_.isZoomed(); }
+    // The narrowest horizontal range a zoom may show; none at first.
+    void setNarrowestZoom(double width) { narrowestZoom_ = width; }
+    // Zooms horizontally by `factor` (above 1: in) about the keyboard
+    // cursor when it shows, else the view's centre, which keeps its pixel;
+    // the vertical range stays. Out to the whole fixed axis is back to the
+    // fixed axes.
+    void zoomHorizontally(double factor);
+    // Moves the view by `fraction` of its width (negative: to the left),
+    // within the fixed axis.
+    void panHorizontally(double fraction);
 
     // The ranges the axes show now.
     QPointF bottomRange() const { return {view_.view().left(), view_.view().right()}; }
@@ -167,6 +179,9 @@ private:
     void updateFrame();
     Readout::Scene scene() const;
     void announceReadout();
+    // The keyboard cursor's x while it shows, the one it keeps across a
+    // change of view included.
+    std::optional<double> cursorX() const;
 
     LineSeries* series_;
     PlotView view_;
@@ -188,6 +203,10 @@ private:
     Residuals residuals_;
     QRect legendBox_;
     Readout readout_;
+    double narrowestZoom_ = 0;
+    // Where the cursor stood when the view changed: the curve that follows
+    // the view may lay its samples elsewhere, and the cursor stays at x.
+    std::optional<double> cursorKeptAt_;
 };
 
 }  // namespace chart

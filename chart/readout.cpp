@@ -22,6 +22,14 @@ std::optional<double> valueAt(const QList<QPointF>& points, double x)
     return valueOnSegments(points, x, [](const QPointF& p) { return p.x(); }, [](const QPointF& p) { return p.y(); });
 }
 
+int nearestSample(double x, const QList<QPointF>& live)
+{
+    const auto nearest = std::min_element(live.begin(), live.end(), [x](const QPointF& a, const QPointF& b) {
+        return std::fabs(a.x() - x) < std::fabs(b.x() - x);
+    });
+    return static_cast<int>(nearest - live.begin());
+}
+
 }  // namespace
 
 bool Readout::hover(std::optional<QPoint> pixel)
@@ -42,10 +50,13 @@ void Readout::placeCursorNear(double x, const QList<QPointF>& live)
 {
     if (live.isEmpty() || (cursorSample_ >= 0 && cursorSample_ < live.size()))
         return;
-    const auto nearest = std::min_element(live.begin(), live.end(), [x](const QPointF& a, const QPointF& b) {
-        return std::fabs(a.x() - x) < std::fabs(b.x() - x);
-    });
-    cursorSample_ = static_cast<int>(nearest - live.begin());
+    cursorSample_ = nearestSample(x, live);
+}
+
+void Readout::moveCursorNear(double x, const QList<QPointF>& live)
+{
+    if (!live.isEmpty() && cursorSample_ >= 0)
+        cursorSample_ = nearestSample(x, live);
 }
 
 std::optional<Readout::Place> Readout::place(const Scene& scene, QPoint* anchor) const

@@ -53,6 +53,8 @@ public:
     void moveCursor(int steps, qsizetype sampleCount);
     // Puts the cursor on the sample nearest x, unless it is on one already.
     void placeCursorNear(double x, const QList<QPointF>& live);
+    // Puts the cursor on the sample nearest x if it is on one.
+    void moveCursorNear(double x, const QList<QPointF>& live);
 
     // The place the box shows now and the pixel it is anchored at; none
     // when neither the pointer nor the keyboard cursor is on the chart.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "chart/chart.hpp"
-#include "chart/segments.hpp"
 #include "model/pattern_scales.hpp"
 #include "model/sweep.hpp"
 #include "platform/colour.hpp"
@@ -20,6 +19,9 @@ const QColor kBrightFringeColour(0, 170, 150);
 const QColor kSlitZeroColour(200, 120, 40);
 // Frozen curves are dimmed: the live curve stays the one that catches the eye.
 constexpr int kFrozenAlpha = 140;
+// A zoom key halves or doubles the view's width; a pan key moves it by a fifth.
+constexpr double kZoomStep = 2;
+constexpr double kPanStep = 0.2;
 
 }  // namespace
 
@@ -28,6 +30,13 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
 {
     chart.setContextMenuPolicy(Qt::ActionsContextMenu);
     resetZoom = addAction(tr("Réinitialiser le zoom"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    // The sliders take no + or -, which serve the whole window; they move
+    // with an arrow under any modifier, so the pan keys serve the chart
+    // only, when it has the keyboard.
+    zoomIn = addAction(tr("Zoom a&vant"), QKeySequence(Qt::Key_Plus));
+    zoomOut = addAction(tr("Zoom arr&ière"), QKeySequence(Qt::Key_Minus));
+    panLeft = addAction(tr("Décaler la vue à &gauche"), QKeySequence(Qt::CTRL | Qt::Key_Left), Qt::WidgetShortcut);
+    panRight = addAction(tr("Décaler la vue à droi&te"), QKeySequence(Qt::CTRL | Qt::Key_Right), Qt::WidgetShortcut);
     addSeparator();
     showExperiment = addAction(tr("Expérience…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     compareMeasurement = addAction(tr("Comparer avec une mesure…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
@@ -46,6 +55,10 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
 
     using platform::connectHandler;
     connectHandler(resetZoom, &QAction::triggered, [this](QObject*) { chart_.restoreAxes(); });
+    connectHandler(zoomIn, &QAction::triggered, [this](QObject*) { chart_.zoomHorizontally(kZoomStep); });
+    connectHandler(zoomOut, &QAction::triggered, [this](QObject*) { chart_.zoomHorizontally(1 / kZoomStep); });
+    connectHandler(panLeft, &QAction::triggered, [this](QObject*) { chart_.panHorizontally(-kPanStep); });
+    connectHandler(panRight, &QAction::triggered, [this](QObject*) { chart_.panHorizontally(kPanStep); });
     connectHandler(showMarks, &QAction::toggled, [this](QObject*) { updateMarks(); });
     connectHandler(showSlitZeros, &QAction::toggled, [this](QObject*) { updateMarks(); });
     connectHandler(freeze, &QAction::triggered, [this](QObject*) { freezeCurve(); });
@@ -61,16 +74,16 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
                    [this](QObject*) { exports_->askAndExportCsv(pattern::CsvStyle::french); });
 
     chart.setReadoutText(
-        [this](const chart::Readout::Place& place) { return readoutLines(place.x, place.nearKeptCurves); });
+        [this](const chart::Readout::Place& place) { return readoutLines(place.x, place.y, place.nearKeptCurves); });
 }
 
-QAction* ChartTools::addAction(const QString& text, const QKeySequence& shortcut)
+QAction* ChartTools::addAction(const QString& text, const QKeySequence& shortcut, Qt::ShortcutContext context)
 {
     auto* action = new QAction(text, &chart_);
     action->setShortcut(shortcut);
     action->setShortcutVisibleInContextMenu(true);
-    // Anywhere in the main window.
-    action->setShortcutContext(Qt::WindowShortcut);
+    // Anywhere in the main window, unless told otherwise.
+    action->setShortcutContext(context);
     chart_.addAction(action);
     return action;
 }
@@ -123,7 +136,12 @@ void ChartTools::freezeCurve()
     QColor dimmed = pattern_.experiment.isWhite() ? QColor(Qt::white) : platform::toQColor(pattern_.state.lambcolor);
     dimmed.setAlpha(kFrozenAlpha);
     const QString label = PatternTexts::setting(pattern_.setting());
-    frozen_.append({chart_.series()->points(), dimmed, label, false, PatternTexts::frozenName(label)});
+    // The whole curve, from the sweep's record: the chart may show only a zoom's part of it.
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(pattern_.samples.size()));
+    for (const model::Sample& sample : pattern_.samples)
+        points.append({sample.xMillimetres(), static_cast<double>(sample.intensity)});
+    frozen_.append({points, dimmed, label, false, PatternTexts::frozenName(label)});
     showKept();
 }
 
@@ -136,13 +154,11 @@ void ChartTools::showComparison(const QList<chart::KeptCurve>& curves, const cha
 
 void ChartTools::showKept() { chart_.setKeptCurves(frozen_ + comparison_); }
 
-// The live intensity is read from the sweep's own samples, on the same
-// segments the chart draws between them.
-QStringList ChartTools::readoutLines(double xMillimetres, const QList<int>& nearFrozen) const
+// The live intensity is the live curve's as the chart draws it: the
+// sweep's samples, or a zoom's finer points.
+QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> intensity,
+                                     const QList<int>& nearFrozen) const
 {
-    const std::optional<double> intensity =
-        chart::valueOnSegments(pattern_.samples, xMillimetres, [](const model::Sample& s) { return s.xMillimetres(); },
-                               [](const model::Sample& s) { return static_cast<double>(s.intensity); });
     // Each curve the pointer is on, by its name: frozen, or laid over from a measurement.
     QList<PatternTexts::NearCurve> near;
     const auto& kept = chart_.keptCurves();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "chart/plot_view.hpp"
 #include "ui/chart_export.hpp"
@@ -39,6 +40,10 @@ public:
     void showComparison(const QList<chart::KeptCurve>& curves, const chart::Residuals& residuals);
 
     QAction* resetZoom;
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* panLeft;
+    QAction* panRight;
     QAction* showExperiment;
     QAction* compareMeasurement;
     QAction* showMarks;
@@ -51,11 +56,12 @@ public:
     QAction* exportDataFrench;
 
 private:
-    QAction* addAction(const QString& text, const QKeySequence& shortcut);
+    QAction* addAction(const QString& text, const QKeySequence& shortcut,
+                       Qt::ShortcutContext context = Qt::WindowShortcut);
     void addSeparator();
     void updateMarks();
     void freezeCurve();
-    QStringList readoutLines(double xMillimetres, const QList<int>& nearFrozen) const;
+    QStringList readoutLines(double xMillimetres, std::optional<double> intensity, const QList<int>& nearFrozen) const;
     // The chart's kept curves: the frozen ones, then the comparison's.
     void showKept();
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.hpp"
 
+#include <cmath>
+
 #include "model/colour.hpp"
 #include "model/strip_fill.hpp"
 #include "model/sweep.hpp"
+#include "model/view_pattern.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/colour.hpp"
 #include "model/experiment_sweep.hpp"
@@ -72,6 +75,9 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     connectHandler(BitBtn1, &QPushButton::clicked, [this](QObject* s) { BitBtn1Click(s); });
     connectHandler(chartTools->showExperiment, &QAction::triggered, [this](QObject* s) { ExperimentClick(s); });
     connectHandler(chartTools->compareMeasurement, &QAction::triggered, [this](QObject* s) { CompareClick(s); });
+    // The curve and the strip follow a zoom.
+    Chart1->setNarrowestZoom(model::kNarrowestViewMillimetres);
+    connectHandler(Chart1, &chart::Chart::viewChanged, [this](QObject* s) { comcalcClick(s); });
 }
 
 void TForm1::FormCreate(QObject* Sender)
@@ -90,11 +96,20 @@ void TForm1::comcalcClick(QObject*)
 {
     CurveOnSeries curve(*Series1);
     StripOnImage strip(*pic);
+    const model::SliderPositions sliders{abarre->position(), dbarre->position(), lambbarre->position()};
     // The Parts' sweep for two slits at 1 m in the slider's light, its
     // strip filled where strokes leave a column open; any other
     // experiment's sweep otherwise.
-    model::sweepAny(fringeModel, {abarre->position(), dbarre->position(), lambbarre->position()}, experiment_, curve,
-                    strip, samples_);
+    model::sweepAny(fringeModel, sliders, experiment_, curve, strip, samples_);
+    // Zoomed, the curve and the strip show the view instead, finely: the
+    // sweep's record stays what the readers of the whole pattern read.
+    if (Chart1->isZoomed()) {
+        const QPointF range = Chart1->bottomRange();
+        // Two points a device pixel: one a pixel of a picture saved at twice the density too.
+        const int points = static_cast<int>(std::ceil(2 * pic->width() * devicePixelRatioF()));
+        model::showView(model::viewPattern(experiment_, sliders, {range.x() / 1000, range.y() / 1000}, pic->width(), points),
+                        curve, strip);
+    }
     curve.finish();
     // Every picture names its experiment.
     const QString foot =

@@ -570,7 +570,8 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(entries, QStringList({"Réinitialiser le zoom", "Expérience…", "Comparer avec une mesure…", "Repères théoriques",
+    QCOMPARE(entries, QStringList({"Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière", "Décaler la vue à &gauche",
+                                   "Décaler la vue à droi&te", "Expérience…", "Comparer avec une mesure…", "Repères théoriques",
                                    "Zéros entre les franges (N fentes)", "Figer la courbe",
                                    "Effacer les courbes figées", "Copier l'image", "Enregistrer l'image…",
                                    "Exporter les données (CSV)…",
