@@ -426,6 +426,10 @@ void ZoomTest::fullViewIsTheSweepsStripPixelForPixel()
     QVERIFY(!w.chart()->isZoomed());
     QCOMPARE(w.strip(), before);
     QCOMPARE(w.form.Series1->points(), curve);
+    // Which is the sweep's own strip.
+    const QString sweeps = window_checks::compareStrip(w.form, window_checks::grabWindow(w.form),
+                                                       window_checks::expectedStrip(12, 50, 233));
+    QVERIFY2(sweeps.isEmpty(), qPrintable(sweeps));
     // Zoomed out by keys to the fixed axes: the same.
     w.key(&w.form, Qt::Key_Plus);
     w.key(&w.form, Qt::Key_Minus);
