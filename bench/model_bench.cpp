@@ -9,6 +9,7 @@
 #include "model/intensity.hpp"
 #include "model/state.hpp"
 #include "model/sweep.hpp"
+#include "model/view_pattern.hpp"
 
 namespace {
 
@@ -68,6 +69,19 @@ void plainSumsAt(benchmark::State& bench, int width, int separation, int positio
 
 const model::Experiment kDaylight{2, 100, model::Light::daylightD65};
 const model::Experiment kTwentySlits{20, 100, model::Light::monochromatic};
+const model::Experiment kTwoSlits{};
+
+// What a zoomed window adds to a sweep: the pattern of -17 to 23 mm for the
+// strip's 594 columns, two curve points a column.
+void viewPatternAt(benchmark::State& bench, int width, int separation, int position, const model::Experiment& experiment)
+{
+    model::ViewPattern view;
+    for (auto _ : bench) {
+        view = model::viewPattern(experiment, {width, separation, position}, {-0.017, 0.023}, 594, 2 * 594);
+        benchmark::DoNotOptimize(view.columns.data());
+    }
+    bench.counters["points"] = static_cast<double>(view.curve.size());
+}
 void BM_SweepWidest(benchmark::State& s) { sweepAt(s, 10, 50, 350); }
 void BM_SweepNarrowest(benchmark::State& s) { sweepAt(s, 100, 50, 0); }
 
@@ -108,6 +122,10 @@ BENCHMARK_CAPTURE(plainSumsAt, WhiteD65_12um_50um_floor, 12, 50, 233, kDaylight)
 BENCHMARK_CAPTURE(sweepExperimentAt, TwentySlits_12um_100um_400nm, 12, 100, 0, kTwentySlits)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(plainSumsAt, TwentySlits_12um_100um_400nm_floor, 12, 100, 0, kTwentySlits)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(viewPatternAt, Zoomed_TwoSlits_12um_50um, 12, 50, 233, kTwoSlits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(viewPatternAt, Zoomed_WhiteD65_12um_50um, 12, 50, 233, kDaylight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(viewPatternAt, Zoomed_TwentySlits_12um_100um_400nm, 12, 100, 0, kTwentySlits)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SweepWidest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SweepNarrowest)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A zoomed view's pattern: its curve's grid and its columns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/experiment_sweep.hpp"
+#include "model/view_pattern.hpp"
+#include "support/recorders.hpp"
+
+namespace {
+
+struct ViewCase {
+    const char* name;
+    model::Experiment experiment;
+    model::SliderPositions sliders;
+    model::ScreenSpan view;
+};
+
+const ViewCase kCases[] = {
+    {"TwoSlitsAtOneMetre", {}, {12, 50, 233}, {-0.017, 0.023}},
+    {"TwoSlitsNarrowest", {}, {12, 50, 233}, {0.0121, 0.0131}},
+    {"FiveSlitsAt150cm", {5, 150, model::Light::monochromatic}, {15, 60, 100}, {-0.03, 0.07}},
+    {"TwentySlitsAt50cm", {20, 50, model::Light::monochromatic}, {10, 100, 0}, {0.001, 0.0105}},
+    {"OneSlit", {1, 100, model::Light::monochromatic}, {20, 50, 233}, {-0.05, 0.01}},
+    {"WhiteLightD65", {2, 100, model::Light::daylightD65}, {12, 50, 233}, {-0.017, 0.023}},
+};
+
+class ViewPatternTest : public testing::TestWithParam<ViewCase> {};
+
+constexpr int kColumns = 594;
+constexpr int kPoints = 2 * kColumns;
+
+TEST_P(ViewPatternTest, CurveCoversTheViewFinelyWithEveryPrincipalMaximumAPoint)
+{
+    const ViewCase& c = GetParam();
+    const model::ViewPattern shown = model::viewPattern(c.experiment, c.sliders, c.view, kColumns, kPoints);
+    ASSERT_EQ(shown.columns.size(), static_cast<std::size_t>(kColumns));
+    ASSERT_GE(shown.curve.size(), static_cast<std::size_t>(kPoints));
+    // One point beyond each end, steps no wider than asked.
+    EXPECT_LT(shown.curve.front().x, c.view.from);
+    EXPECT_GT(shown.curve.back().x, c.view.to);
+    // (The points are floats: a step may gain the rounding of its ends.)
+    const double rounding = 2 * std::max(std::fabs(c.view.from), std::fabs(c.view.to)) * 0x1p-23;
+    for (std::size_t j = 1; j < shown.curve.size(); ++j)
+        ASSERT_LE(shown.curve[j].x - shown.curve[j - 1].x, (c.view.to - c.view.from) / kPoints + rounding);
+    // The principal maxima (with one slit or in white light, the centre
+    // alone) are points, where the light is the envelope's alone.
+    const double a = model::slitMetres(c.sliders.width), d = model::slitMetres(c.sliders.separation);
+    const double lambdaD = static_cast<double>(model::wavelengthMetres(c.sliders.wavelength)) *
+                           c.experiment.distanceCentimetres / 100.0;
+    const bool fringes = !c.experiment.isWhite() && c.experiment.slits >= 2;
+    const double spacing = fringes ? lambdaD / d : 1;
+    int found = 0;
+    for (int m = static_cast<int>(std::ceil(c.view.from / spacing)); m * spacing <= c.view.to; ++m) {
+        if (!fringes && m != 0)
+            continue;
+        const auto peak = static_cast<float>(m * spacing);
+        const auto at = std::find_if(shown.curve.begin(), shown.curve.end(),
+                                     [&](const model::CurvePoint& p) { return std::fabs(p.x - peak) <= 1e-9f; });
+        ASSERT_NE(at, shown.curve.end()) << "no point at the maximum " << m;
+        const double b = 3.14159265358979323846 * a * static_cast<double>(at->x) / lambdaD;
+        const double envelope = b == 0 ? 1 : std::pow(std::sin(b) / b, 2);
+        EXPECT_NEAR(at->intensity, envelope, 1e-4) << "maximum " << m;
+        ++found;
+    }
+    EXPECT_GE(found, 1);
+}
+
+// Over the whole view the columns are, within the tables' accuracy, those
+// that the experiment's sweep paints: the same places round to each.
+TEST_P(ViewPatternTest, OverTheWholeViewTheColumnsAreTheSweeps)
+{
+    const ViewCase& c = GetParam();
+    model::State state;
+    model::setWavelength(state, c.sliders.wavelength);
+    testing_support::CurveRecorder curve;
+    testing_support::StripRecorder strip(kColumns, 31);
+    std::vector<model::Sample> record;
+    model::sweepExperiment(state, c.sliders, c.experiment, curve, strip, record);
+    const model::ViewPattern shown = model::viewPattern(c.experiment, c.sliders, {-0.1, 0.1}, kColumns, kPoints);
+    for (int column = 0; column < kColumns; ++column) {
+        const model::ColourValue swept = strip.painted.at(column);
+        const model::ColourValue viewed = shown.columns[static_cast<std::size_t>(column)];
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int a = static_cast<int>((swept >> shift) & 0xFF), b = static_cast<int>((viewed >> shift) & 0xFF);
+            ASSERT_LE(std::abs(a - b), 1) << "column " << column;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewPatternTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ViewCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
