@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 #include "model/experiment_sweep.hpp"
 #include "model/view_pattern.hpp"
@@ -27,6 +28,8 @@ const ViewCase kCases[] = {
     {"OneSlit", {1, 100, model::Light::monochromatic}, {20, 50, 233}, {-0.05, 0.01}},
     {"WhiteLightD65", {2, 100, model::Light::daylightD65}, {12, 50, 233}, {-0.017, 0.023}},
 };
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewPatternTest : public testing::TestWithParam<ViewCase> {};
 
