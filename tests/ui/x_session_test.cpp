@@ -20,11 +20,13 @@
 
 #include "support/x_windows.hpp"
 #include "ui/chart_export.hpp"
+#include "chart/chart.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/form1.hpp"
 #include "ui/form2.hpp"
 #include "ui/measurement_tools.hpp"
 #include "widget_test_main.hpp"
+#include "window_checks.hpp"
 
 namespace {
 
@@ -71,6 +73,7 @@ private slots:
     void informationWindowOpensAgainAfterItsWindowWent();
     void mainWindowDestroyedFromOutsideEndsTheProgram_data();
     void mainWindowDestroyedFromOutsideEndsTheProgram();
+    void zoomKeysFromTheKeyboardLeaveTheSlidersTheirs();
 };
 
 void XSessionTest::initTestCase()
@@ -234,6 +237,34 @@ void XSessionTest::mainWindowDestroyedFromOutsideEndsTheProgram()
     QVERIFY2(ended, "the program went on without its window");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The zoom keys as a keyboard sends them through the X server: + needs
+// Shift on most layouts, and the keypad has its own; a focused slider
+// keeps Ctrl+arrows.
+void XSessionTest::zoomKeysFromTheKeyboardLeaveTheSlidersTheirs()
+{
+    const window_checks::Form1Restorer restorer;
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->abarre->setFocus();
+    const auto press = [](const char* key) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)}), 0);
+    };
+    chart::Chart* chart = Form1->Chart1;
+    const int width = Form1->abarre->position();
+    press("plus");
+    QTRY_VERIFY(chart->isZoomed());
+    QCOMPARE(chart->bottomRange(), QPointF(-50, 50));
+    press("minus");
+    QTRY_VERIFY(!chart->isZoomed());
+    press("KP_Add");
+    QTRY_VERIFY(chart->isZoomed());
+    press("ctrl+Right");
+    QTRY_COMPARE(Form1->abarre->position(), width + 1);
+    QCOMPARE(chart->bottomRange(), QPointF(-50, 50));
+    press("KP_Subtract");
+    QTRY_VERIFY(!chart->isZoomed());
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(XSessionTest)
