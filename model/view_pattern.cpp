@@ -38,12 +38,13 @@ double viewStep(const Experiment& experiment, const SliderPositions& sliders, do
     if (experiment.isWhite() || experiment.slits < 2 || d == 0)
         return widest;
     // Principal maxima every lambda D / d: a whole number of steps apart.
-    const double spacing = lambdaDOf(static_cast<double>(wavelengthMetres(sliders.wavelength)), experiment) / d;
+    const double spacing =
+        lambdaDOf(static_cast<double>(wavelengthMetres(sliders.wavelength)), experiment) / d;
     return spacing / std::ceil(spacing / widest - 1e-9);
 }
 
-ViewPattern viewPattern(const Experiment& experiment, const SliderPositions& sliders, ScreenSpan view, int width,
-                        int points)
+ViewPattern viewPattern(const Experiment& experiment, const SliderPositions& sliders, ScreenSpan view,
+                        int width, int points)
 {
     ViewPattern shown;
     if (!(view.to > view.from) || width <= 0 || points <= 0)
@@ -76,11 +77,13 @@ ViewPattern viewPattern(const Experiment& experiment, const SliderPositions& sli
 
     if (!white) {
         for (CurvePoint& point : shown.curve)
-            point.intensity = slitsIntensity(point.x, a, d, experiment.slits, lamb, experiment.distanceMetres());
+            point.intensity =
+                slitsIntensity(point.x, a, d, experiment.slits, lamb, experiment.distanceMetres());
         const StrokeColours& colour = strokeColoursOf(sliders.wavelength);
         const double perMetre = 1 / lambdaDOf(static_cast<double>(lamb), experiment);
         for (std::size_t c = 0; c < shown.columns.size(); ++c)
-            shown.columns[c] = colour.at(static_cast<float>(table.mean(edges[c] * perMetre, edges[c + 1] * perMetre)));
+            shown.columns[c] =
+                colour.at(static_cast<float>(table.mean(edges[c] * perMetre, edges[c + 1] * perMetre)));
         return shown;
     }
 
@@ -97,7 +100,8 @@ ViewPattern viewPattern(const Experiment& experiment, const SliderPositions& sli
         for (std::size_t k = 0; k < edges.size(); ++k)
             integrals[k] = table.integral(edges[k] * perMetre);
         for (std::size_t c = 0; c < inColumns.size(); ++c)
-            inColumns[c].add(weight, (integrals[c + 1] - integrals[c]) / ((edges[c + 1] - edges[c]) * perMetre));
+            inColumns[c].add(weight,
+                             (integrals[c + 1] - integrals[c]) / ((edges[c + 1] - edges[c]) * perMetre));
     }
     for (std::size_t j = 0; j < shown.curve.size(); ++j)
         shown.curve[j].intensity = static_cast<float>(atPoints[j].luminance);

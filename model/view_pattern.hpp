@@ -45,8 +45,8 @@ double viewStep(const Experiment& experiment, const SliderPositions& sliders, do
 // every wavelength; and a curve of at least `points` points across the
 // view on a grid through the centre, each the intensity there (in white
 // light its luminance Y) as the sweeps compute it.
-ViewPattern viewPattern(const Experiment& experiment, const SliderPositions& sliders, ScreenSpan view, int width,
-                        int points);
+ViewPattern viewPattern(const Experiment& experiment, const SliderPositions& sliders, ScreenSpan view,
+                        int width, int points);
 
 // Hands the view's curve to `curve` (in the colour it has) and paints its
 // columns onto the strip, column 0 at the left.

@@ -61,8 +61,9 @@ TEST_P(ViewPatternTest, CurveCoversTheViewFinelyWithEveryPrincipalMaximumAPoint)
         if (!fringes && m != 0)
             continue;
         const auto peak = static_cast<float>(m * spacing);
-        const auto at = std::find_if(shown.curve.begin(), shown.curve.end(),
-                                     [&](const model::CurvePoint& p) { return std::fabs(p.x - peak) <= 1e-9f; });
+        const auto at = std::find_if(shown.curve.begin(), shown.curve.end(), [&](const model::CurvePoint& p) {
+            return std::fabs(p.x - peak) <= 1e-9f;
+        });
         ASSERT_NE(at, shown.curve.end()) << "no point at the maximum " << m;
         const double b = 3.14159265358979323846 * a * static_cast<double>(at->x) / lambdaD;
         const double envelope = b == 0 ? 1 : std::pow(std::sin(b) / b, 2);
@@ -83,18 +84,22 @@ TEST_P(ViewPatternTest, OverTheWholeViewTheColumnsAreTheSweeps)
     testing_support::StripRecorder strip(kColumns, 31);
     std::vector<model::Sample> record;
     model::sweepExperiment(state, c.sliders, c.experiment, curve, strip, record);
-    const model::ViewPattern shown = model::viewPattern(c.experiment, c.sliders, {-0.1, 0.1}, kColumns, kPoints);
+    const model::ViewPattern shown =
+        model::viewPattern(c.experiment, c.sliders, {-0.1, 0.1}, kColumns, kPoints);
     for (int column = 0; column < kColumns; ++column) {
         const model::ColourValue swept = strip.painted.at(column);
         const model::ColourValue viewed = shown.columns[static_cast<std::size_t>(column)];
         for (int shift = 0; shift < 24; shift += 8) {
-            const int a = static_cast<int>((swept >> shift) & 0xFF), b = static_cast<int>((viewed >> shift) & 0xFF);
+            const int a = static_cast<int>((swept >> shift) & 0xFF),
+                      b = static_cast<int>((viewed >> shift) & 0xFF);
             ASSERT_LE(std::abs(a - b), 1) << "column " << column;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewPatternTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ViewCase>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<ViewCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace

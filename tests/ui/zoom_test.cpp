@@ -72,15 +72,18 @@ QString hex(model::ColourValue c) { return QStringLiteral("%1").arg(c, 6, 16, QL
 // pieces, far finer than a zoomed column's share of a fringe.
 double meanOver(const model::Slits& slits, double x0, double x1, double lambdaD)
 {
-    constexpr double nodes[] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
-    constexpr double weights[] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
+    constexpr double nodes[] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563,
+                                0.8611363115940526};
+    constexpr double weights[] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461,
+                                  0.3478548451374538};
     constexpr int pieces = 8;
     const double piece = (x1 - x0) / pieces;
     double sum = 0;
     for (int k = 0; k < pieces; ++k) {
         const double middle = x0 + (k + 0.5) * piece;
         for (int n = 0; n < 4; ++n)
-            sum += weights[n] * model::slitPattern(slits, (middle + nodes[n] * piece / 2) / lambdaD).value / 2;
+            sum +=
+                weights[n] * model::slitPattern(slits, (middle + nodes[n] * piece / 2) / lambdaD).value / 2;
     }
     return sum / pieces;
 }
@@ -110,12 +113,14 @@ ChannelBounds monochromaticBounds(int position, double mean)
     return {{red(below), green(below), blue(below)}, {red(above), green(above), blue(above)}};
 }
 
-ChannelBounds whiteBounds(const model::Experiment& experiment, const model::Slits& slits, double x0, double x1)
+ChannelBounds whiteBounds(const model::Experiment& experiment, const model::Slits& slits, double x0,
+                          double x1)
 {
     const model::WhiteLight light(experiment.light);
     double value[3] = {}, spread[3] = {};
     for (int i = 0; i < model::WhiteLight::kWavelengths; ++i) {
-        const double lambdaD = model::WhiteLight::wavelengthMetres(i) * experiment.distanceCentimetres / 100.0;
+        const double lambdaD =
+            model::WhiteLight::wavelengthMetres(i) * experiment.distanceCentimetres / 100.0;
         const double mean = meanOver(slits, x0, x1, lambdaD);
         const model::WhiteLight::Linear& w = light.weight(i);
         const double channels[] = {w.red, w.green, w.blue};
@@ -139,7 +144,8 @@ QString stripFollowsView(const Window& w, const QImage& grab)
     const TForm1& form = w.form;
     const model::Experiment& experiment = form.experiment();
     const model::Slits slits{static_cast<double>(model::slitMetres(form.abarre->position())),
-                             static_cast<double>(model::slitMetres(form.dbarre->position())), experiment.slits};
+                             static_cast<double>(model::slitMetres(form.dbarre->position())),
+                             experiment.slits};
     const int position = form.lambbarre->position();
     const double lambdaD =
         static_cast<double>(model::wavelengthMetres(position)) * experiment.distanceCentimetres / 100.0;
@@ -192,10 +198,13 @@ QString peaksStandOverBrightColumns(const Window& w, const QImage& grab, int* pe
     std::vector<std::pair<int, int>> runs;
     for (int c = 0; c < width;) {
         int end = c;
-        while (end + 1 < width && bright[static_cast<std::size_t>(end + 1)] == bright[static_cast<std::size_t>(c)])
+        while (end + 1 < width &&
+               bright[static_cast<std::size_t>(end + 1)] == bright[static_cast<std::size_t>(c)])
             ++end;
-        const bool left = c == 0 || bright[static_cast<std::size_t>(c - 1)] < bright[static_cast<std::size_t>(c)];
-        const bool right = end + 1 == width || bright[static_cast<std::size_t>(end + 1)] < bright[static_cast<std::size_t>(c)];
+        const bool left =
+            c == 0 || bright[static_cast<std::size_t>(c - 1)] < bright[static_cast<std::size_t>(c)];
+        const bool right = end + 1 == width ||
+                           bright[static_cast<std::size_t>(end + 1)] < bright[static_cast<std::size_t>(c)];
         if (left && right)
             runs.emplace_back(c, end);
         c = end + 1;
@@ -212,9 +221,11 @@ QString peaksStandOverBrightColumns(const Window& w, const QImage& grab, int* pe
         const double pixel = chartLeft + form.Chart1->pixelOf(p).x();
         double nearest = 1e9;
         for (const auto& [first, last] : runs)
-            nearest = std::min(nearest, std::max({0.0, stripLeft + first - 0.5 - pixel, pixel - (stripLeft + last + 0.5)}));
+            nearest = std::min(
+                nearest, std::max({0.0, stripLeft + first - 0.5 - pixel, pixel - (stripLeft + last + 0.5)}));
         if (nearest > 0.5 + 1e-9)
-            return QStringLiteral("the peak at %1 mm is drawn at pixel %2, %3 px from the strip's nearest bright columns")
+            return QStringLiteral("the peak at %1 mm is drawn at pixel %2, %3 px from the strip's nearest "
+                                  "bright columns")
                 .arg(p.x())
                 .arg(pixel)
                 .arg(nearest);
@@ -248,8 +259,8 @@ void ZoomTest::stripAndPeaksFollowTheView_data()
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QString>("picture");
     const int mono = static_cast<int>(model::Light::monochromatic);
-    QTest::newRow("two slits, dragged to -17..23 mm") << 2 << mono << 12 << 50 << 233 << int(Zoom::drag)
-                                                     << "zoomed-two-slits.png";
+    QTest::newRow("two slits, dragged to -17..23 mm")
+        << 2 << mono << 12 << 50 << 233 << int(Zoom::drag) << "zoomed-two-slits.png";
     QTest::newRow("two slits, + + then panned right")
         << 2 << mono << 12 << 50 << 233 << int(Zoom::keysAboutCentre) << QString();
     QTest::newRow("two slits, down to the narrowest about the cursor")
@@ -258,9 +269,8 @@ void ZoomTest::stripAndPeaksFollowTheView_data()
         << 2 << mono << 20 << 80 << 50 << int(Zoom::dragThenSlider) << QString();
     QTest::newRow("five slits at 1 m, + + then panned right")
         << 5 << mono << 15 << 60 << 100 << int(Zoom::keysAboutCentre) << "zoomed-five-slits.png";
-    QTest::newRow("white light D65, dragged")
-        << 2 << static_cast<int>(model::Light::daylightD65) << 12 << 50 << 233 << int(Zoom::drag)
-        << "zoomed-white-light.png";
+    QTest::newRow("white light D65, dragged") << 2 << static_cast<int>(model::Light::daylightD65) << 12 << 50
+                                              << 233 << int(Zoom::drag) << "zoomed-white-light.png";
 }
 
 void ZoomTest::stripAndPeaksFollowTheView()
@@ -284,7 +294,8 @@ void ZoomTest::stripAndPeaksFollowTheView()
     case Zoom::drag:
     case Zoom::dragThenSlider:
         w.drag(-17, 23);
-        QVERIFY(std::fabs(w.chart()->bottomRange().x() + 17) < 0.5 && std::fabs(w.chart()->bottomRange().y() - 23) < 0.5);
+        QVERIFY(std::fabs(w.chart()->bottomRange().x() + 17) < 0.5 &&
+                std::fabs(w.chart()->bottomRange().y() - 23) < 0.5);
         if (how == Zoom::dragThenSlider)
             w.key(w.form.abarre, Qt::Key_Right);
         break;
@@ -324,8 +335,9 @@ void ZoomTest::stripAndPeaksFollowTheView()
     QVERIFY(peaks >= 1);
     // At least two points a pixel across the view.
     const QPointF range = w.chart()->bottomRange();
-    const auto inView = std::count_if(w.form.Series1->points().cbegin(), w.form.Series1->points().cend(),
-                                      [&](const QPointF& p) { return p.x() >= range.x() && p.x() <= range.y(); });
+    const auto inView =
+        std::count_if(w.form.Series1->points().cbegin(), w.form.Series1->points().cend(),
+                      [&](const QPointF& p) { return p.x() >= range.x() && p.x() <= range.y(); });
     QVERIFY(inView >= 2 * w.form.pic->width() - 1);
     if (!picture.isEmpty())
         QVERIFY(grab.save(outputPath(picture)));
