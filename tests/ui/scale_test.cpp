@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/colour.hpp"
 #include "platform/bitmap.hpp"
+#include "platform/canvas.hpp"
 #include "ui/form1.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
@@ -128,6 +130,7 @@ private slots:
     void keepsItsProportions();
     void logoIsDrawnAtTheScreensDensity();
     void windowIconIsDrawnAtTheScreensDensity();
+    void drawingOverTheLogoShows();
     void eachStripPixelColumnShowsOneColumnOfTheStrip();
     void slidersTicksAreEvenlySpaced();
     void chartsTicksAndGridAreEvenlySpaced();
@@ -262,6 +265,23 @@ void ScaleTest::windowIconIsDrawnAtTheScreensDensity()
     QVERIFY2(
         off < blurredOff / 2,
         qPrintable(QStringLiteral("%1 from the reference, the enlarged icon %2").arg(off).arg(blurredOff)));
+}
+
+void ScaleTest::drawingOverTheLogoShows()
+{
+    // The denser rendering stands for the logo only until something is
+    // drawn over it: then the canvas's own pixels show, the stroke with them.
+    window_checks::SetWindow own;
+    platform::Canvas& canvas = own.form.Image1->canvas();
+    QCOMPARE(canvas.pictures().size(), std::size_t(1));
+    canvas.setPenColour(model::rgb(0, 255, 0));
+    canvas.moveTo(20, 0);
+    canvas.lineTo(20, 45);
+    QVERIFY(canvas.pictures().empty());
+    const QImage grab = window_checks::grabWindow(own.form);
+    const QPoint at = own.form.Image1->mapTo(&own.form, QPoint(20, 22));
+    QCOMPARE(grab.pixel(int(std::floor((at.x() + 0.5) * ratio_)), int(std::floor((at.y() + 0.5) * ratio_))),
+             qRgb(0, 255, 0));
 }
 
 void ScaleTest::eachStripPixelColumnShowsOneColumnOfTheStrip()
