@@ -52,6 +52,47 @@ std::vector<QPointF> keptPerColumn(const std::vector<QPointF>& pixels)
     return kept;
 }
 
+// Draws lines that should stand equally apart (grid, ticks) on the
+// device's own pixels, each at its exact position rounded once there:
+// rounded first to a layout pixel and then again by a screen scale of
+// 1.25, neighbours would differ by two device pixels. On a device of
+// layout pixels this is the plain rounding of each position.
+class OnDevicePixels {
+public:
+    explicit OnDevicePixels(QPainter& p) : p_(p), toDevice_(p.deviceTransform())
+    {
+        p_.save();
+        p_.setWorldTransform(toDevice_.inverted(), /*combine=*/true);
+    }
+    ~OnDevicePixels() { p_.restore(); }
+    OnDevicePixels(const OnDevicePixels&) = delete;
+    OnDevicePixels& operator=(const OnDevicePixels&) = delete;
+
+    // A one-pixel line at layout column `x` over the layout rows `top` to `bottom`.
+    void vertical(double x, int top, int bottom)
+    {
+        const int column = qRound(toDevice_.map(QPointF(x, 0)).x());
+        p_.drawLine(column, edge(top, false), column, edge(bottom + 1, false) - 1);
+    }
+    // A one-pixel line at layout row `y` over the layout columns `left` to `right`.
+    void horizontal(double y, int left, int right)
+    {
+        const int row = qRound(toDevice_.map(QPointF(0, y)).y());
+        p_.drawLine(edge(left, true), row, edge(right + 1, true) - 1, row);
+    }
+
+private:
+    // A layout pixel boundary, rounded to the nearest device pixel boundary.
+    int edge(int at, bool across) const
+    {
+        const QPointF p = toDevice_.map(QPointF(at, at));
+        return qRound(across ? p.x() : p.y());
+    }
+
+    QPainter& p_;
+    QTransform toDevice_;
+};
+
 // The live curve's pen: two pixels wide, square ends, not smoothed.
 QPen livePen(const QColor& colour) { return QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); }
 
@@ -197,24 +238,27 @@ void PlotView::paintStatic(QPainter& p) const
 
     p.fillRect(plot_, look_.plotAreaColour);
     p.setPen(QPen(look_.gridColour, 0));
-    for (const double x : bottomLabels_) {
-        const int column = qRound(pixelOf({x, 0}).x());
-        p.drawLine(column, plot_.top(), column, plot_.bottom());
-    }
-    // The value axis's grid lies midway between its labels.
-    for (qsizetype i = 1; i < leftLabels_.size(); ++i) {
-        const int row = qRound(pixelOf({0, (leftLabels_[i - 1] + leftLabels_[i]) / 2}).y());
-        p.drawLine(plot_.left(), row, plot_.right(), row);
+    {
+        OnDevicePixels grid(p);
+        for (const double x : bottomLabels_)
+            grid.vertical(pixelOf({x, 0}).x(), plot_.top(), plot_.bottom());
+        // The value axis's grid lies midway between its labels.
+        for (qsizetype i = 1; i < leftLabels_.size(); ++i)
+            grid.horizontal(pixelOf({0, (leftLabels_[i - 1] + leftLabels_[i]) / 2}).y(), plot_.left(), plot_.right());
     }
 
     // The horizontal axis's line and ticks; the value axis has no line.
     const QColor ink = palette_.color(QPalette::WindowText);
     p.setPen(QPen(ink, 0));
     p.drawLine(plot_.left(), plot_.bottom() + 1, plot_.right(), plot_.bottom() + 1);
+    {
+        OnDevicePixels ticks(p);
+        for (const double x : bottomLabels_)
+            ticks.vertical(pixelOf({x, 0}).x(), plot_.bottom() + 1, plot_.bottom() + kTickLength);
+    }
     p.setFont(labelFont_);
     for (const double x : bottomLabels_) {
         const int column = qRound(pixelOf({x, 0}).x());
-        p.drawLine(column, plot_.bottom() + 1, column, plot_.bottom() + kTickLength);
         const QString text = labelText(x);
         const int wide = labels.horizontalAdvance(text);
         p.drawText(QRect(column - wide, labelTop, 2 * wide + 1, labels.height()), Qt::AlignHCenter | Qt::AlignTop,

@@ -40,6 +40,8 @@ void Canvas::lineTo(int x, int y)
         const int last = std::min(down ? y - 1 : from.y(), height_ - 1);
         if (first > last)
             return;
+        if (!pictures_.empty())
+            forgetPicturesUnder(QRect(x, first, 1, last - first + 1));
         // The pen and the stride held locally: a pixel written cannot
         // then be taken to change them, and the loop stays a store per row.
         const QRgb pen = pen_;
@@ -56,6 +58,8 @@ void Canvas::lineTo(int x, int y)
         for (; rows > 0; --rows, pixel += stride)
             *pixel = pen;
     } else {
+        if (!pictures_.empty())
+            forgetPicturesUnder(QRect(from, current_).normalized());
         // Bresenham from the start up to, not including, the end.
         const int dx = std::abs(x - from.x()), sx = from.x() < x ? 1 : -1;
         const int dy = -std::abs(y - from.y()), sy = from.y() < y ? 1 : -1;
@@ -86,11 +90,23 @@ void Canvas::requestRepaint()
     owner_.update();
 }
 
+void Canvas::forgetPicturesUnder(const QRect& area)
+{
+    std::erase_if(pictures_, [&](const Picture& p) { return p.area.intersects(area); });
+}
+
 void Canvas::draw(int x, int y, const QImage& bitmap)
 {
+    forgetPicturesUnder(QRect(QPoint(x, y), bitmap.size()));
     QPainter painter(&bitmap_);
     painter.drawImage(x, y, bitmap);
     requestRepaint();
+}
+
+void Canvas::draw(int x, int y, const Bitmap& bitmap)
+{
+    draw(x, y, bitmap.image());
+    pictures_.push_back({QRect(QPoint(x, y), bitmap.image().size()), bitmap});
 }
 
 }  // namespace platform

@@ -3,8 +3,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <vector>
 
 #include "model/colour.hpp"
+#include "platform/bitmap.hpp"
 
 class QWidget;
 
@@ -24,8 +27,18 @@ public:
     void lineTo(int x, int y);
     // Copies a bitmap at its own size, top-left corner at (x, y), cut to the canvas.
     void draw(int x, int y, const QImage& bitmap);
+    // The same with a resource bitmap, which a screen scaled up shows from
+    // its rendering at the screen's density until something is drawn over it.
+    void draw(int x, int y, const Bitmap& bitmap);
 
     const QImage& bitmap() const { return bitmap_; }
+
+    // A resource bitmap as drawn, in the canvas's pixels.
+    struct Picture {
+        QRect area;
+        Bitmap bitmap;
+    };
+    const std::vector<Picture>& pictures() const { return pictures_; }
 
     // The image shows the bitmap as it is now; later drawing asks again.
     void painted() { repaintRequested_ = false; }
@@ -33,6 +46,8 @@ public:
 private:
     void plot(int x, int y);
     void requestRepaint();
+    // Drawing over a picture leaves the bitmap the only true copy.
+    void forgetPicturesUnder(const QRect& area);
 
     QWidget& owner_;
     QImage bitmap_;
@@ -43,6 +58,7 @@ private:
     QRgb pen_ = qRgb(0, 0, 0);
     QPoint current_;
     bool repaintRequested_ = false;
+    std::vector<Picture> pictures_;
 };
 
 }  // namespace platform

@@ -11,16 +11,22 @@ namespace platform {
 // pixel the widget does not own, or on none. These lay a drawing on whole
 // screen pixels instead.
 
+// The screen pixels that `logical` (in the widget's layout pixels) covers,
+// each edge rounded to the nearest pixel boundary.
+inline QRect screenPixelsOf(const QTransform& toScreen, const QRect& logical)
+{
+    const QRectF exact = toScreen.mapRect(QRectF(logical));
+    return {QPoint(qRound(exact.left()), qRound(exact.top())),
+            QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
+}
+
 // Makes the painter draw in the screen's own pixels; returns the pixels
-// that `logical` (in the widget's layout pixels) covers, each edge rounded
-// to the nearest pixel boundary.
+// that `logical` covers, as above.
 inline QRect switchToScreenPixels(QPainter& painter, const QRect& logical)
 {
     const QTransform toScreen = painter.deviceTransform();
-    const QRectF exact = toScreen.mapRect(QRectF(logical));
     painter.setWorldTransform(toScreen.inverted(), /*combine=*/true);
-    return {QPoint(qRound(exact.left()), qRound(exact.top())),
-            QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
+    return screenPixelsOf(toScreen, logical);
 }
 
 }  // namespace platform

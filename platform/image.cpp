@@ -6,10 +6,48 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/device_pixels.hpp"
 
 namespace platform {
+
+namespace {
+
+// Which of `count` pixels of the bitmap each of the screen's pixels from
+// `first` on shows: the one its centre lies in, given where the bitmap's
+// edge falls (`edge`) and how many screen pixels a bitmap pixel spans.
+std::vector<int> shownPixels(int first, int screenCount, double edge, double span, int count)
+{
+    std::vector<int> shown(std::size_t(std::max(screenCount, 0)));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = std::clamp(int(std::floor((first + int(i) + 0.5 - edge) / span)), 0, count - 1);
+    return shown;
+}
+
+// The bitmap on the screen's pixels `screen`, each one a copy of a bitmap
+// pixel, never a blend of two: the strip's columns keep their colours at
+// every scale.
+QImage onScreenPixels(const QImage& bitmap, const QTransform& toScreen, const QRect& screen)
+{
+    const std::vector<int> columns =
+        shownPixels(screen.left(), screen.width(), toScreen.dx(), toScreen.m11(), bitmap.width());
+    const std::vector<int> rows =
+        shownPixels(screen.top(), screen.height(), toScreen.dy(), toScreen.m22(), bitmap.height());
+    QImage shown(screen.size(), QImage::Format_RGB32);
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(rows[y]));
+        QRgb* to = reinterpret_cast<QRgb*>(shown.scanLine(int(y)));
+        for (std::size_t x = 0; x < columns.size(); ++x)
+            to[x] = from[columns[x]];
+    }
+    return shown;
+}
+
+}  // namespace
 
 Image::Image(QWidget* parent) : QWidget(parent) {}
 
@@ -38,10 +76,17 @@ void Image::paintEvent(QPaintEvent*)
             painter.drawImage(0, 0, canvas_->bitmap());
         } else {
             // Spread over the whole screen pixels the picture covers, so
-            // that no row or column at its edge is left unpainted.
+            // that no row or column at its edge is left unpainted; each
+            // resource picture on it from its rendering at that density.
             painter.save();
-            painter.drawImage(switchToScreenPixels(painter, QRect(QPoint(0, 0), canvas_->bitmap().size())),
-                              canvas_->bitmap());
+            const QTransform toScreen = painter.deviceTransform();
+            const QRect screen = switchToScreenPixels(painter, QRect(QPoint(0, 0), canvas_->bitmap().size()));
+            painter.drawImage(screen.topLeft(), onScreenPixels(canvas_->bitmap(), toScreen, screen));
+            painter.setClipRect(screen);
+            for (const Canvas::Picture& picture : canvas_->pictures()) {
+                const QRect on = screenPixelsOf(toScreen, picture.area);
+                painter.drawImage(on.topLeft(), picture.bitmap.forScreenPixels(on.size()));
+            }
             painter.restore();
         }
         canvas_->painted();

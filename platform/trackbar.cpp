@@ -1,13 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/trackbar.hpp"
 
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
+#include <vector>
+
+#include "platform/device_pixels.hpp"
 
 namespace platform {
 
 namespace {
+
+// One tick as the style draws it in layout pixels: its column, the rows
+// of each of its strokes (above and below the groove), its colour.
+struct Tick {
+    int column = 0;
+    std::vector<std::pair<int, int>> strokes;  // first and last row
+    QRgb colour = 0;
+};
+
+// The ticks the style draws, read off its drawing of them alone in layout
+// pixels, from left to right.
+std::vector<Tick> styleTicks(const QStyle& style, QStyleOptionSlider option, const QWidget& slider)
+{
+    option.subControls = QStyle::SC_SliderTickmarks;
+    option.activeSubControls = QStyle::SC_None;
+    QImage drawn(slider.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        style.drawComplexControl(QStyle::CC_Slider, &option, &painter, &slider);
+    }
+    std::vector<Tick> ticks;
+    for (int x = 0; x < drawn.width(); ++x) {
+        Tick tick{x, {}, 0};
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (qAlpha(drawn.pixel(x, y)) == 0)
+                continue;
+            tick.colour = drawn.pixel(x, y);
+            if (!tick.strokes.empty() && tick.strokes.back().second == y - 1)
+                tick.strokes.back().second = y;
+            else
+                tick.strokes.emplace_back(y, y);
+        }
+        if (!tick.strokes.empty())
+            ticks.push_back(std::move(tick));
+    }
+    return ticks;
+}
+
 // The keys a slider moves by: their release ends a key press.
 bool movesSlider(int key)
 {
@@ -55,6 +100,51 @@ QRect TrackBar::thumbRect() const
 }
 
 void TrackBar::notify() { emit changed(); }
+
+void TrackBar::paintEvent(QPaintEvent* event)
+{
+    if (devicePixelRatioF() == 1 || tickPosition() == NoTicks || tickInterval() <= 0) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    // The style places each tick on a whole layout pixel, and the scale
+    // rounds it again: at 1.25 neighbours would stand 2 screen pixels
+    // further apart than others, and be 1 or 2 pixels wide. The style draws
+    // the groove and the thumb; its ticks are laid again one screen pixel
+    // wide per layout pixel, evenly between its first and its last.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const std::vector<Tick> ticks = styleTicks(*style(), option, *this);
+    // Where each tick stands between the first and the last, from left to
+    // right: a tick every interval from the minimum, and one at the maximum.
+    std::vector<double> along;
+    for (int v = minimum(); v < maximum(); v += tickInterval())
+        along.push_back(double(v - minimum()) / double(maximum() - minimum()));
+    along.push_back(1);
+    if (invertedAppearance())
+        for (double& a : along)
+            a = 1 - a;
+    std::sort(along.begin(), along.end());
+    if (ticks.size() < 2 || ticks.size() != along.size()) {
+        // Ticks of a style that we cannot read: as it draws them.
+        QSlider::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    const QTransform toScreen = painter.deviceTransform();
+    switchToScreenPixels(painter, rect());
+    const int wide = std::max(1, qRound(toScreen.m11()));
+    const double first = ticks.front().column, span = ticks.back().column - first;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const int left = qRound(toScreen.m11() * (first + span * along[i]) + toScreen.dx());
+        for (const auto& [top, bottom] : ticks[i].strokes) {
+            const QRect rows = screenPixelsOf(toScreen, QRect(0, top, 1, bottom - top + 1));
+            painter.fillRect(QRect(left, rows.top(), wide, rows.height()), QColor::fromRgba(ticks[i].colour));
+        }
+    }
+}
 
 QString TrackBar::valueText() const { return valueText_ ? valueText_(value()) : QString::number(value()); }
 

@@ -8,9 +8,9 @@
 
 namespace platform {
 
-// A horizontal slider that emits changed() once per user action: each key press (auto-repeat included) and the key's release, each
-// click on the track, each step of a drag and the drag's end, also when the
-// position stays the same. Setting the position from code notifies nothing.
+// A horizontal slider that emits changed() once per user action: each key press (auto-repeat included) and
+// the key's release, each click on the track, each step of a drag and the drag's end, also when the position
+// stays the same. Setting the position from code notifies nothing.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -35,6 +35,8 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    // On a screen scaled up, the ticks are laid on the screen's own pixels.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void notify();

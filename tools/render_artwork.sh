@@ -17,11 +17,17 @@ for size in 16 22 24; do render ondavix-small.svg "$size" "$size" "resources/ico
 for size in 32 48 64 128 256; do render ondavix.svg "$size" "$size" "resources/icons/ondavix-$size.png"; done
 
 # The logo in the window: a 46 x 45 bitmap, 24 bits per pixel, flattened
-# onto the drawing's own background.
+# onto the drawing's own background; and the same at twice and three times
+# the density, for screens scaled up.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-rsvg-convert --width 46 --height 45 --background-color '#0c1030' "$art/ondavix.svg" --output "$tmp/logo.png"
-pngtopnm "$tmp/logo.png" | ppmtobmp -bpp 24 > resources/tavrel.bmp 2> /dev/null
+logo() {  # density, output
+  rsvg-convert --width $((46 * $1)) --height $((45 * $1)) --background-color '#0c1030' "$art/ondavix.svg" --output "$tmp/logo.png"
+  pngtopnm "$tmp/logo.png" | ppmtobmp -bpp 24 > "$2" 2> /dev/null
+}
+logo 1 resources/tavrel.bmp
+logo 2 resources/tavrel@2x.bmp
+logo 3 resources/tavrel@3x.bmp
 
 # The Windows icon, with the sizes Windows shows.
 icotool --create --output resources/ondavix.ico resources/icons/ondavix-{16,24,32,48}.png --raw=resources/icons/ondavix-256.png

@@ -89,7 +89,7 @@ void TForm1::FormCreate(QObject* Sender)
 
     platform::Bitmap logo;
     logo.loadFromResource(QStringLiteral("tavrel"));
-    Image1->canvas().draw(0, 0, logo.image());
+    Image1->canvas().draw(0, 0, logo);
 }
 
 void TForm1::comcalcClick(QObject*)

@@ -2,6 +2,7 @@
 #include "ui/program_look.hpp"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -17,6 +18,15 @@ void installProgramLook()
     // Read as the PNG it is: a resource without an extension would have
     // every image plug-in loaded to find out.
     const QImage icon(QStringLiteral(":/icons/MAINICON"), "PNG");
-    if (!icon.isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    if (icon.isNull())
+        return;
+    // With each size drawn for it, so that a screen scaled up shows the
+    // icon from a bitmap of its density rather than the 32 one enlarged.
+    QIcon sizes(QPixmap::fromImage(icon));
+    for (QDirIterator it(QStringLiteral(":/icons/sizes"), QDir::Files); it.hasNext();) {
+        const QImage size(it.next(), "PNG");
+        if (!size.isNull())
+            sizes.addPixmap(QPixmap::fromImage(size));
+    }
+    QApplication::setWindowIcon(sizes);
 }
