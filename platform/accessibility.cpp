@@ -2,6 +2,7 @@
 #include "platform/accessibility.hpp"
 
 #include <QAccessibleWidget>
+#include <cmath>
 
 #include "platform/form.hpp"
 #include "platform/image.hpp"
@@ -11,7 +12,9 @@ namespace platform {
 
 namespace {
 
-// A slider: its position as a number, and as the text the window shows.
+// A slider: the quantity it sets, in its unit (633 for 633 nm), with its
+// range and step in that unit, and the text the window shows. Increase and
+// Decrease move it one step, as an arrow key does.
 class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
@@ -29,11 +32,36 @@ public:
             return bar()->valueText();
         return QAccessibleWidget::text(t);
     }
-    QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return bar()->maximum(); }
-    QVariant minimumValue() const override { return bar()->minimum(); }
-    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+    QVariant currentValue() const override { return bar()->quantityOf(bar()->value()); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        // A disabled slider sets nothing, as it takes no keys.
+        if (!bar()->isEnabled())
+            return;
+        bar()->setValue(bar()->positionOf(static_cast<int>(std::lround(value.toDouble()))));
+    }
+    QVariant maximumValue() const override { return bar()->quantityOf(bar()->maximum()); }
+    QVariant minimumValue() const override { return bar()->quantityOf(bar()->minimum()); }
+    QVariant minimumStepSize() const override
+    {
+        return bar()->quantityOf(bar()->minimum() + bar()->singleStep()) - bar()->quantityOf(bar()->minimum());
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (!bar()->isEnabled())
+            return;
+        if (action == increaseAction())
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else if (action == decreaseAction())
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else
+            QAccessibleWidget::doAction(action);
+    }
 };
 
 // A picture that opens something when clicked: a link, pressed by Enter.

@@ -81,30 +81,49 @@ void AccessibilityTest::everyFocusableControlIsNamed()
 void AccessibilityTest::slidersReadTheirValueWithItsUnit_data()
 {
     QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("width") << "abarre" << int(Qt::Key_Right) << "12 micromètres" << "13 micromètres";
-    QTest::newRow("separation") << "dbarre" << int(Qt::Key_Home) << "50 micromètres" << "0 micromètres";
-    QTest::newRow("wavelength") << "lambbarre" << int(Qt::Key_End) << "633 nm" << "750 nm";
+    // The value, its range and step, in the unit the name gives.
+    QTest::addColumn<int>("valueBefore");
+    QTest::addColumn<int>("valueAfter");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("width") << "abarre" << "Largeur des fentes a (µm)" << int(Qt::Key_Right) << "12 micromètres"
+                           << "13 micromètres" << 12 << 13 << 10 << 100;
+    QTest::newRow("separation") << "dbarre" << "Distance entre les fentes d (µm)" << int(Qt::Key_Home)
+                                << "50 micromètres" << "0 micromètres" << 50 << 0 << 0 << 100;
+    QTest::newRow("wavelength") << "lambbarre" << "Longueur d'onde (nm)" << int(Qt::Key_End) << "633 nm" << "750 nm"
+                                << 633 << 750 << 400 << 750;
 }
 
 void AccessibilityTest::slidersReadTheirValueWithItsUnit()
 {
     QFETCH(QString, slider);
+    QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(int, valueBefore);
+    QFETCH(int, valueAfter);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
     TForm1 form;
     emit form.created();
     auto* bar = form.findChild<platform::TrackBar*>(slider);
     QAccessibleInterface* a = describe(bar);
+    QCOMPARE(a->text(QAccessible::Name), name);
     QCOMPARE(a->text(QAccessible::Value), before);
+    QAccessibleValueInterface* value = a->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), valueBefore);
     QTest::keyClick(bar, Qt::Key(key));
     QCOMPARE(a->text(QAccessible::Value), after);
-    QVERIFY(a->valueInterface());
-    QCOMPARE(a->valueInterface()->currentValue().toInt(), bar->value());
-    QCOMPARE(a->valueInterface()->maximumValue().toInt(), bar->maximum());
+    QCOMPARE(value->currentValue().toInt(), valueAfter);
+    QCOMPARE(value->minimumValue().toInt(), minimum);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
 }
 
 void AccessibilityTest::chartDescribesThePattern()
