@@ -332,11 +332,18 @@ void Chart::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int step = (event->modifiers() & Qt::ShiftModifier) ? kShiftStep : 1;
-    readout_.moveCursor(key == Qt::Key_Left ? -step : step, scene());
+    stepCursor(key == Qt::Key_Left ? -step : step);
+    event->accept();
+}
+
+void Chart::stepCursor(int samples)
+{
+    if (!readout_.isOn() || series_->points().isEmpty())
+        return;
+    readout_.moveCursor(samples, scene());
     keyboardCursor_ = true;
     update();
     announceReadout();
-    event->accept();
 }
 
 void Chart::focusInEvent(QFocusEvent* event)

@@ -147,6 +147,9 @@ public:
     // Puts the cursor on the sample nearest x within the view, and shows it
     // (an assistive technology setting the chart's value).
     void moveCursorTo(double x);
+    // Steps the cursor that many samples, stopping at the view's ends, and
+    // shows it (a cursor key, or an assistive technology's Increase).
+    void stepCursor(int samples);
 
     // The chart as it shows, without readout or zoom rectangle, painted
     // afresh with `p` (onto a picture file, vector where it can be).

@@ -2,9 +2,10 @@
 #include "chart/chart_accessible.hpp"
 
 #include <QAccessibleWidget>
-#include <QRect>
+#include <QStringList>
 
 #include "chart/chart.hpp"
+#include "chart/read_only_text.hpp"
 
 namespace chart {
 
@@ -13,7 +14,8 @@ namespace {
 // A chart: its description tells the pattern; its value is where the
 // keyboard cursor stands on the horizontal axis, within the view, and its
 // value text and its (read-only) text are what the readout shows now.
-class ChartAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
+// Increase and Decrease step the cursor one sample, as the arrow keys do.
+class ChartAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText {
 public:
     explicit ChartAccessible(Chart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
     Chart* chart() const { return static_cast<Chart*>(widget()); }
@@ -39,27 +41,22 @@ public:
     QVariant minimumValue() const override { return chart()->bottomRange().x(); }
     QVariant minimumStepSize() const override { return 0.0; }  // from sample to sample
 
-    // The readout's text, which nothing selects or edits.
-    QString text(int startOffset, int endOffset) const override
+    QStringList actionNames() const override
     {
-        return chart()->readoutText().mid(startOffset, endOffset - startOffset);
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
     }
-    int characterCount() const override { return static_cast<int>(chart()->readoutText().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    void doAction(const QString& action) override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        if (action == increaseAction())
+            chart()->stepCursor(1);
+        else if (action == decreaseAction())
+            chart()->stepCursor(-1);
+        else
+            QAccessibleWidget::doAction(action);
     }
+
+    QString shownText() const override { return chart()->readoutText(); }
+    using ReadOnlyText::text;
 };
 
 QAccessibleInterface* describe(const QString& className, QObject* object)

@@ -2,8 +2,10 @@
 #include "platform/accessibility.hpp"
 
 #include <QAccessibleWidget>
+#include <QStringList>
 #include <cmath>
 
+#include "chart/read_only_text.hpp"
 #include "platform/form.hpp"
 #include "platform/image.hpp"
 #include "platform/trackbar.hpp"
@@ -13,9 +15,10 @@ namespace platform {
 namespace {
 
 // A slider: the quantity it sets, in its unit (633 for 633 nm), with its
-// range and step in that unit, and the text the window shows. Increase and
-// Decrease move it one step, as an arrow key does.
-class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// range and step in that unit, and the text the window shows, as its value
+// text and as a text of its own. Increase and Decrease move it one step, as
+// an arrow key does.
+class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public chart::ReadOnlyText {
 public:
     explicit TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
     TrackBar* bar() const { return static_cast<TrackBar*>(widget()); }
@@ -24,6 +27,8 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override
@@ -32,6 +37,8 @@ public:
             return bar()->valueText();
         return QAccessibleWidget::text(t);
     }
+    QString shownText() const override { return bar()->valueText(); }
+    using ReadOnlyText::text;
     QVariant currentValue() const override { return bar()->quantityOf(bar()->value()); }
     void setCurrentValue(const QVariant& value) override
     {

@@ -124,6 +124,10 @@ void AccessibilityTest::slidersReadTheirValueWithItsUnit()
     QCOMPARE(value->minimumValue().toInt(), minimum);
     QCOMPARE(value->maximumValue().toInt(), maximum);
     QCOMPARE(value->minimumStepSize().toInt(), 1);
+    // The text as the window shows it, also where a bridge carries no value text.
+    QAccessibleTextInterface* text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), after);
 }
 
 void AccessibilityTest::chartDescribesThePattern()
