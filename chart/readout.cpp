@@ -156,9 +156,8 @@ void Readout::paint(QPainter& p, const Scene& scene, const QFont& font, const QP
         box.moveRight(anchor.x() - kBoxOffset);
     if (box.bottom() > plot.bottom())
         box.moveBottom(anchor.y() - kBoxOffset);
-    // Within the plotting area, its top left kept where it is too big.
-    box.moveLeft(std::max(std::min(box.left(), plot.right() + 1 - box.width()), plot.left()));
-    box.moveTop(std::max(std::min(box.top(), plot.bottom() + 1 - box.height()), plot.top()));
+    box.moveLeft(std::max(box.left(), plot.left()));
+    box.moveTop(std::max(box.top(), plot.top()));
     if (!hover_) {
         // The cursor: a cross-hair on the sample.
         p.setPen(QPen(palette.color(QPalette::ToolTipBase), 1));

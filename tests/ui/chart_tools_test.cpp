@@ -175,6 +175,7 @@ void ChartToolsTest::keyboardCursorStaysInTheView_data()
     QTest::newRow("zoomed on the right, the peaks above the view")
         << QRectF(QPointF(10, 0.05), QPointF(40, 0.3));
     QTest::newRow("zoomed on the left") << QRectF(QPointF(-95, 0), QPointF(-60, 0.1));
+    QTest::newRow("zoomed above the whole curve") << QRectF(QPointF(-20, 1.5), QPointF(20, 2));
 }
 
 void ChartToolsTest::keyboardCursorStaysInTheView()
