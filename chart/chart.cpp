@@ -351,12 +351,10 @@ void Chart::focusInEvent(QFocusEvent* event)
     // The cursor starts on the sample nearest the centre of the view.
     if (readout_.isOn())
         readout_.placeCursorNear(view_.view().center().x());
-    // Tab brings the cursor; a click does not (the pointer reads the
-    // chart); a window or a menu giving the focus back leaves it as it was.
+    // Tab brings the cursor; a click hides it (mousePressEvent); a window
+    // or a menu giving the focus back leaves it as it was.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         keyboardCursor_ = true;
-    else if (event->reason() == Qt::MouseFocusReason)
-        keyboardCursor_ = false;
     update();
     QFrame::focusInEvent(event);
     if (keyboardCursor_)
