@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTimer>
+#include <cmath>
 
 #include "support/wait_for.hpp"
 #include "platform/url.hpp"
@@ -161,6 +162,27 @@ void AccessibilityTest::chartReadsOutItsCursorAsItsValue()
     QVERIFY2(value.startsWith(QStringLiteral("x = ")) && value.contains(QStringLiteral("; Interfrange i = λD/d = 12,7 mm")),
              qPrintable(value));
     QCOMPARE(value, form.Chart1->readoutLines().join(QStringLiteral("; ")));
+    // The same as a text, and as a number: the cursor's place over the view.
+    QAccessibleTextInterface* text = a->textInterface();
+    QAccessibleValueInterface* place = a->valueInterface();
+    QVERIFY(text && place);
+    QCOMPARE(text->text(0, text->characterCount()), value);
+    const QList<QPointF>& points = form.Series1->points();
+    QCOMPARE(place->currentValue().toDouble(), points[form.Chart1->cursorSample()].x());
+    QCOMPARE(place->minimumValue().toDouble(), -100.0);
+    QCOMPARE(place->maximumValue().toDouble(), 100.0);
+    // Increase and Decrease step the cursor as the arrows do; a value set
+    // puts it on the nearest sample.
+    const int sample = form.Chart1->cursorSample();
+    a->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(form.Chart1->cursorSample(), sample + 1);
+    a->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    a->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(form.Chart1->cursorSample(), sample - 1);
+    place->setCurrentValue(50.1);
+    QVERIFY(std::fabs(place->currentValue().toDouble() - 50.1) < 0.2);
+    // What each step tells the desktop's bridge is checked on the bus
+    // itself (ui.atspi): this platform has no bridge to tell.
 }
 
 void AccessibilityTest::windowsHaveTheirRoles()
