@@ -246,8 +246,9 @@ def check_chart_cursor(app, chart, events):
           and kinds.get("object:text-changed:insert") == presses + 1, "one of each per press")
 
 
-def check_value_set_over_the_bus(app, chart):
+def check_value_set_over_the_bus(app, chart, events):
     print("-- values set over the bus")
+    described = len([e for e in events if e.type == "object:property-change:accessible-description"])
     width = find(app, pyatspi.ROLE_SLIDER, name="Largeur des fentes a (µm)")
     separation = find(app, pyatspi.ROLE_SLIDER, name="Distance entre les fentes d (µm)")
     wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde (nm)")
@@ -259,6 +260,8 @@ def check_value_set_over_the_bus(app, chart):
     expected = f"Interfrange {french(633 / 50)} mm, demi-largeur du maximum central {french(633 / 40)} mm"
     wait_for(lambda: chart.description == expected, f"the chart describes the new pattern: {expected!r}")
     check(chart.description == expected, f"chart: {chart.description!r}")
+    wait_for(lambda: len([e for e in events if e.type == "object:property-change:accessible-description"]) > described,
+             "the chart's new description is announced")
 
     actions = separation.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
@@ -308,7 +311,7 @@ def main():
         wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), "the window is active")
         check_sliders(app)
         check_chart_cursor(app, chart, chart_events)
-        check_value_set_over_the_bus(app, chart)
+        check_value_set_over_the_bus(app, chart, chart_events)
     finally:
         process.terminate()
         process.wait(TIMEOUT)
