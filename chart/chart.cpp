@@ -179,7 +179,10 @@ void Chart::setReadoutText(Readout::Text text)
     update();
 }
 
-Readout::Scene Chart::scene() const { return {view_, series_->points(), kept_, hasFocus() && keyboardCursor_}; }
+Readout::Scene Chart::scene() const
+{
+    return {view_, series_->points(), kept_, hasFocus() && keyboardCursor_};
+}
 
 QStringList Chart::readoutLines() const { return readout_.lines(scene()); }
 

@@ -54,8 +54,9 @@ int Readout::cursorSample(const Scene& scene) const
         return -1;
     const double x = *cursorX_;
     const auto begin = scene.live.begin() + first, end = scene.live.begin() + last + 1;
-    const auto nearest = std::min_element(
-        begin, end, [x](const QPointF& a, const QPointF& b) { return std::fabs(a.x() - x) < std::fabs(b.x() - x); });
+    const auto nearest = std::min_element(begin, end, [x](const QPointF& a, const QPointF& b) {
+        return std::fabs(a.x() - x) < std::fabs(b.x() - x);
+    });
     return static_cast<int>(nearest - scene.live.begin());
 }
 

@@ -18,7 +18,9 @@ namespace {
 // range and step in that unit, and the text the window shows, as its value
 // text and as a text of its own. Increase and Decrease move it one step, as
 // an arrow key does.
-class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public chart::ReadOnlyText {
+class TrackBarAccessible : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public chart::ReadOnlyText {
 public:
     explicit TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
     TrackBar* bar() const { return static_cast<TrackBar*>(widget()); }
@@ -51,7 +53,8 @@ public:
     QVariant minimumValue() const override { return bar()->quantityOf(bar()->minimum()); }
     QVariant minimumStepSize() const override
     {
-        return bar()->quantityOf(bar()->minimum() + bar()->singleStep()) - bar()->quantityOf(bar()->minimum());
+        return bar()->quantityOf(bar()->minimum() + bar()->singleStep()) -
+               bar()->quantityOf(bar()->minimum());
     }
 
     QStringList actionNames() const override
