@@ -212,8 +212,9 @@ void ChartToolsTest::keyboardCursorStaysInTheView()
                  qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(chart->readoutBox().x()).arg(chart->readoutBox().y())
                                 .arg(chart->readoutBox().width()).arg(chart->readoutBox().height())));
         const QImage shown = chart->grab().toImage();
-        if (zoom.isNull())
-            QVERIFY(shown.save(outputPath(picture)));
+        QVERIFY(shown.save(outputPath(picture) + QLatin1Char('_') +
+                           QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                           QStringLiteral(".png")));
         // The cross-hair stands on the sample's column.
         const int column = static_cast<int>(std::lround(chart->pixelOf(points[at]).x()));
         const QColor hair = chart->palette().color(QPalette::ToolTipBase);
@@ -223,8 +224,8 @@ void ChartToolsTest::keyboardCursorStaysInTheView()
             hairRows += shown.pixelColor(std::clamp(column, 0, shown.width() - 1), y) == hair ? 1 : 0;
         QVERIFY2(hairRows > chart->plotArea().height() / 2, qPrintable(QString::number(plotMiddle)));
     };
-    checkEnd(Qt::Key_Right, "readout_at_the_view_right.png");
-    checkEnd(Qt::Key_Left, "readout_at_the_view_left.png");
+    checkEnd(Qt::Key_Right, "readout_at_the_view_right");
+    checkEnd(Qt::Key_Left, "readout_at_the_view_left");
 }
 
 void ChartToolsTest::clickLeavesNoBoxWhenThePointerLeaves_data()
