@@ -51,6 +51,7 @@ public:
     // horizontal range, whatever else the curve holds. It is kept as a
     // place on the axis, so that a new curve or a new view finds the
     // sample nearest it that the view shows.
+    //
     // The cursor's sample in the scene, or -1 (none placed, or no sample in view).
     int cursorSample(const Scene& scene) const;
     // Steps the cursor, stopping at the view's ends; the hover gives way to it.

@@ -218,11 +218,11 @@ void ChartToolsTest::keyboardCursorStaysInTheView()
         // The cross-hair stands on the sample's column.
         const int column = static_cast<int>(std::lround(chart->pixelOf(points[at]).x()));
         const QColor hair = chart->palette().color(QPalette::ToolTipBase);
-        const int plotMiddle = chart->plotArea().center().y();
         int hairRows = 0;
         for (int y = chart->plotArea().top(); y <= chart->plotArea().bottom(); ++y)
             hairRows += shown.pixelColor(std::clamp(column, 0, shown.width() - 1), y) == hair ? 1 : 0;
-        QVERIFY2(hairRows > chart->plotArea().height() / 2, qPrintable(QString::number(plotMiddle)));
+        QVERIFY2(hairRows > chart->plotArea().height() / 2,
+                 qPrintable(QStringLiteral("the cross-hair's column %1 has %2 rows of it").arg(column).arg(hairRows)));
     };
     checkEnd(Qt::Key_Right, "readout_at_the_view_right");
     checkEnd(Qt::Key_Left, "readout_at_the_view_left");

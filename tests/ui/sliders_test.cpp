@@ -236,12 +236,15 @@ void SlidersTest::settingAPositionFromCodeNotifiesNothing()
     QCOMPARE(w.form->Label1->text(), QStringLiteral("a: 12 micromètres"));
 }
 
+namespace {
+// How a value changes outside a user action: an assistive technology
+// setting it (in the slider's unit) or pressing one of its actions, or code
+// calling QSlider::setValue itself.
+enum ValueSource { accessibleValue, accessibleAction, sliderValue };
+}  // namespace
+
 void SlidersTest::valueChangedElsewhereNotifiesOnce_data()
 {
-    // How the value changes: an assistive technology setting it (in the
-    // slider's unit) or pressing one of its actions, or code calling
-    // QSlider::setValue itself.
-    enum Source { accessibleValue, accessibleAction, sliderValue };
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("source");
     QTest::addColumn<QVariant>("given");
@@ -270,9 +273,9 @@ void SlidersTest::valueChangedElsewhereNotifiesOnce()
     auto* bar = w.form->findChild<platform::TrackBar*>(slider);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
     QVERIFY(accessible && accessible->valueInterface() && accessible->actionInterface());
-    if (source == 0)
+    if (source == accessibleValue)
         accessible->valueInterface()->setCurrentValue(given);
-    else if (source == 1)
+    else if (source == accessibleAction)
         accessible->actionInterface()->doAction(given.toString());
     else
         static_cast<QSlider*>(bar)->setValue(given.toInt());
@@ -286,7 +289,7 @@ void SlidersTest::valueChangedElsewhereNotifiesOnce()
     QCOMPARE(w.form->f1->geometry(), QRect(leftSlitLeft(d), 13, a, 48));
     QCOMPARE(w.form->f2->geometry(), QRect(rightSlitLeft(d), 13, a, 48));
     // The same value again changes nothing, and says nothing.
-    if (source != 1) {
+    if (source != accessibleAction) {
         accessible->valueInterface()->setCurrentValue(accessible->valueInterface()->currentValue());
         QCOMPARE(w.runs(bar), 1);
     }
