@@ -40,6 +40,7 @@ test_packages=(
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside
   xauth x11-utils                 # xvfb-run's authority file; xwininfo, which finds the package's window
   xdotool                         # key presses through the X server: the zoom keys as a keyboard sends them
+  dbus at-spi2-core python3-pyatspi  # the accessibility bus, read as a screen reader reads it
 )
 
 install_missing() {

@@ -117,19 +117,15 @@ const PlotView& Chart::view() const { return view_; }
 void Chart::restoreAxes()
 {
     const QRectF before = view_.view();
-    const std::optional<double> cursor = cursorX();
     view_.showFixedAxes();
     update();
-    if (view_.view() != before) {
-        cursorKeptAt_ = cursor;
+    if (view_.view() != before)
         emit viewChanged();
-    }
 }
 
 void Chart::zoomTo(const QRectF& values)
 {
     const QRectF before = view_.view();
-    const std::optional<double> cursor = cursorX();
     const AxisRange& axis = view_.look().bottom;
     const double full = axis.maximum - axis.minimum;
     QRectF shown = values.normalized();
@@ -139,10 +135,8 @@ void Chart::zoomTo(const QRectF& values)
     shown.setRight(width == full ? axis.maximum : left + width);
     view_.zoomTo(shown);
     update();
-    if (view_.view() != before) {
-        cursorKeptAt_ = cursor;
+    if (view_.view() != before)
         emit viewChanged();
-    }
 }
 
 void Chart::zoomHorizontally(double factor)
@@ -169,12 +163,10 @@ void Chart::panHorizontally(double fraction)
 
 std::optional<double> Chart::cursorX() const
 {
-    if (!hasFocus())
+    if (!hasFocus() || !keyboardCursor_)
         return std::nullopt;
-    if (cursorKeptAt_)
-        return cursorKeptAt_;
-    const int sample = readout_.cursorSample();
-    if (sample < 0 || sample >= series_->count())
+    const int sample = cursorSample();
+    if (sample < 0)
         return std::nullopt;
     return series_->points()[sample].x();
 }
@@ -188,10 +180,6 @@ void Chart::updateFrame()
 void Chart::seriesChanged()
 {
     curveGeneration_ = -1;
-    if (cursorKeptAt_) {
-        readout_.moveCursorNear(*cursorKeptAt_, series_->points());
-        cursorKeptAt_.reset();
-    }
     update();
 }
 
@@ -230,9 +218,30 @@ void Chart::setReadoutText(Readout::Text text)
     update();
 }
 
-Readout::Scene Chart::scene() const { return {view_, series_->points(), kept_, hasFocus()}; }
+Readout::Scene Chart::scene() const
+{
+    return {view_, series_->points(), kept_, hasFocus() && keyboardCursor_};
+}
 
 QStringList Chart::readoutLines() const { return readout_.lines(scene()); }
+
+QString Chart::readoutText() const { return readoutLines().join(QStringLiteral("; ")); }
+
+double Chart::cursorPosition() const
+{
+    const int sample = cursorSample();
+    return sample >= 0 ? series_->points()[sample].x() : view_.view().center().x();
+}
+
+void Chart::moveCursorTo(double x)
+{
+    if (!readout_.isOn())
+        return;
+    readout_.placeCursorAt(x);
+    keyboardCursor_ = true;
+    update();
+    announceReadout();
+}
 
 void Chart::paintPicture(QPainter& p) const
 {
@@ -291,6 +300,11 @@ void Chart::changeEvent(QEvent* event)
 
 void Chart::mousePressEvent(QMouseEvent* event)
 {
+    // The pointer reads the chart now: the keyboard's cursor waits for a key.
+    if (keyboardCursor_) {
+        keyboardCursor_ = false;
+        update();
+    }
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton && plotArea().contains(at)) {
         dragging_ = true;
@@ -337,38 +351,56 @@ void Chart::leaveEvent(QEvent* event)
     QFrame::leaveEvent(event);
 }
 
-// Screen readers hear the readout as the chart's value.
+// Screen readers hear the readout as the chart's value and its text: the
+// bridge to the desktop sends a value change only for an object with a
+// value, and a text change only for one with a text.
 void Chart::announceReadout()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent changed(this, readoutLines().join(QStringLiteral("; ")));
-    QAccessible::updateAccessibility(&changed);
+    const QString now = readoutText();
+    QAccessibleValueChangeEvent valueChanged(this, cursorPosition());
+    QAccessible::updateAccessibility(&valueChanged);
+    QAccessibleTextUpdateEvent textChanged(this, 0, announced_, now);
+    QAccessible::updateAccessibility(&textChanged);
+    announced_ = now;
 }
 
 void Chart::keyPressEvent(QKeyEvent* event)
 {
-    const qsizetype count = series_->points().size();
     const int key = event->key();
-    if (!readout_.isOn() || count == 0 || (key != Qt::Key_Left && key != Qt::Key_Right)) {
+    if (!readout_.isOn() || series_->points().isEmpty() || (key != Qt::Key_Left && key != Qt::Key_Right)) {
         QFrame::keyPressEvent(event);
         return;
     }
     const int step = (event->modifiers() & Qt::ShiftModifier) ? kShiftStep : 1;
-    readout_.moveCursor(key == Qt::Key_Left ? -step : step, count);
+    stepCursor(key == Qt::Key_Left ? -step : step);
+    event->accept();
+}
+
+void Chart::stepCursor(int samples)
+{
+    if (!readout_.isOn() || series_->points().isEmpty())
+        return;
+    readout_.moveCursor(samples, scene());
+    keyboardCursor_ = true;
     update();
     announceReadout();
-    event->accept();
 }
 
 void Chart::focusInEvent(QFocusEvent* event)
 {
     // The cursor starts on the sample nearest the centre of the view.
     if (readout_.isOn())
-        readout_.placeCursorNear(view_.view().center().x(), series_->points());
+        readout_.placeCursorNear(view_.view().center().x());
+    // Tab brings the cursor; a click hides it (mousePressEvent); a window
+    // or a menu giving the focus back leaves it as it was.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        keyboardCursor_ = true;
     update();
     QFrame::focusInEvent(event);
-    announceReadout();
+    if (keyboardCursor_)
+        announceReadout();
 }
 
 void Chart::focusOutEvent(QFocusEvent* event)

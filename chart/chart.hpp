@@ -141,13 +141,27 @@ public:
 
     // Turns the readout on: hovering the plotting area shows the box at the
     // pointer; with the focus, Left and Right (Shift: ten at a time) move a
-    // cursor from sample to sample and the box shows it.
+    // cursor from sample to sample within the view and the box shows it.
+    // The cursor shows once the keyboard brought the focus (Tab) or moved
+    // it; a click hides it until a cursor key is pressed, so that the box
+    // leaves with the pointer.
     void setReadoutText(Readout::Text text);
     // The box as last painted, in the chart's pixels; empty when none shows.
     QRect readoutBox() const { return readout_.box(); }
     QStringList readoutLines() const;
+    // The lines as one sentence, as a screen reader reads them.
+    QString readoutText() const;
     // The keyboard cursor's sample, or -1.
-    int cursorSample() const { return readout_.cursorSample(); }
+    int cursorSample() const { return readout_.cursorSample(scene()); }
+    // Where the cursor stands on the horizontal axis: at its sample, or at
+    // the view's centre where it starts.
+    double cursorPosition() const;
+    // Puts the cursor on the sample nearest x within the view, and shows it
+    // (an assistive technology setting the chart's value).
+    void moveCursorTo(double x);
+    // Steps the cursor that many samples, stopping at the view's ends, and
+    // shows it (a cursor key, or an assistive technology's Increase).
+    void stepCursor(int samples);
 
     // The chart as it shows, without readout or zoom rectangle, painted
     // afresh with `p` (onto a picture file, vector where it can be).
@@ -179,8 +193,7 @@ private:
     void updateFrame();
     Readout::Scene scene() const;
     void announceReadout();
-    // The keyboard cursor's x while it shows, the one it keeps across a
-    // change of view included.
+    // The keyboard cursor's x while it shows: its sample within the view.
     std::optional<double> cursorX() const;
 
     LineSeries* series_;
@@ -204,9 +217,10 @@ private:
     QRect legendBox_;
     Readout readout_;
     double narrowestZoom_ = 0;
-    // Where the cursor stood when the view changed: the curve that follows
-    // the view may lay its samples elsewhere, and the cursor stays at x.
-    std::optional<double> cursorKeptAt_;
+    // The cursor shows with the focus: brought by the keyboard, or moved.
+    bool keyboardCursor_ = false;
+    // The readout as a screen reader last heard it.
+    QString announced_;
 };
 
 }  // namespace chart

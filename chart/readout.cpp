@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chart/segments.hpp"
 
@@ -22,14 +23,6 @@ std::optional<double> valueAt(const QList<QPointF>& points, double x)
     return valueOnSegments(points, x, [](const QPointF& p) { return p.x(); }, [](const QPointF& p) { return p.y(); });
 }
 
-int nearestSample(double x, const QList<QPointF>& live)
-{
-    const auto nearest = std::min_element(live.begin(), live.end(), [x](const QPointF& a, const QPointF& b) {
-        return std::fabs(a.x() - x) < std::fabs(b.x() - x);
-    });
-    return static_cast<int>(nearest - live.begin());
-}
-
 }  // namespace
 
 bool Readout::hover(std::optional<QPoint> pixel)
@@ -40,23 +33,56 @@ bool Readout::hover(std::optional<QPoint> pixel)
     return true;
 }
 
-void Readout::moveCursor(int steps, qsizetype sampleCount)
+namespace {
+// The samples whose x the view's horizontal range shows, as [first, last];
+// first > last when none. `live` sorted by x.
+std::pair<int, int> samplesInView(const Readout::Scene& scene)
 {
-    cursorSample_ = std::clamp(cursorSample_ + steps, 0, static_cast<int>(sampleCount) - 1);
+    const QRectF view = scene.view.view();
+    const double low = std::min(view.left(), view.right()), high = std::max(view.left(), view.right());
+    const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
+    const auto first = std::lower_bound(scene.live.begin(), scene.live.end(), low, byX);
+    const auto end = std::upper_bound(scene.live.begin(), scene.live.end(), high,
+                                      [](double x, const QPointF& p) { return x < p.x(); });
+    return {static_cast<int>(first - scene.live.begin()), static_cast<int>(end - scene.live.begin()) - 1};
+}
+}  // namespace
+
+int Readout::cursorSample(const Scene& scene) const
+{
+    const auto [first, last] = samplesInView(scene);
+    if (!cursorX_ || first > last)
+        return -1;
+    const double x = *cursorX_;
+    const auto begin = scene.live.begin() + first, end = scene.live.begin() + last + 1;
+    const auto nearest = std::min_element(begin, end, [x](const QPointF& a, const QPointF& b) {
+        return std::fabs(a.x() - x) < std::fabs(b.x() - x);
+    });
+    return static_cast<int>(nearest - scene.live.begin());
+}
+
+void Readout::moveCursor(int steps, const Scene& scene)
+{
     hover_.reset();
-}
-
-void Readout::placeCursorNear(double x, const QList<QPointF>& live)
-{
-    if (live.isEmpty() || (cursorSample_ >= 0 && cursorSample_ < live.size()))
+    if (!cursorX_)
+        cursorX_ = scene.view.view().center().x();
+    const int at = cursorSample(scene);
+    if (at < 0)
         return;
-    cursorSample_ = nearestSample(x, live);
+    const auto [first, last] = samplesInView(scene);
+    cursorX_ = scene.live[std::clamp(at + steps, first, last)].x();
 }
 
-void Readout::moveCursorNear(double x, const QList<QPointF>& live)
+void Readout::placeCursorNear(double x)
 {
-    if (!live.isEmpty() && cursorSample_ >= 0)
-        cursorSample_ = nearestSample(x, live);
+    if (!cursorX_)
+        cursorX_ = x;
+}
+
+void Readout::placeCursorAt(double x)
+{
+    hover_.reset();
+    cursorX_ = x;
 }
 
 std::optional<Readout::Place> Readout::place(const Scene& scene, QPoint* anchor) const
@@ -87,11 +113,15 @@ std::optional<Readout::Place> Readout::place(const Scene& scene, QPoint* anchor)
         }
         return place;
     }
-    if (scene.keyboard && cursorSample_ >= 0 && cursorSample_ < scene.live.size()) {
-        const QPointF& sample = scene.live[cursorSample_];
+    const int cursor = scene.keyboard ? cursorSample(scene) : -1;
+    if (cursor >= 0) {
+        const QPointF& sample = scene.live[cursor];
         place.x = sample.x();
         place.y = sample.y();
-        *anchor = scene.view.pixelOf(sample).toPoint();
+        // A sample above or below a zoomed view is read at the plot's edge.
+        const QRect plot = scene.view.plotArea();
+        const QPoint pixel = scene.view.pixelOf(sample).toPoint();
+        *anchor = {std::clamp(pixel.x(), plot.left(), plot.right()), std::clamp(pixel.y(), plot.top(), plot.bottom())};
         return place;
     }
     return std::nullopt;

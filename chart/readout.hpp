@@ -47,14 +47,19 @@ public:
     bool hover(std::optional<QPoint> pixel);
     bool isHovering() const { return hover_.has_value(); }
 
-    // The keyboard cursor's sample of the live curve, or -1.
-    int cursorSample() const { return cursorSample_; }
-    // Steps the cursor, stopping at the ends; the hover gives way to it.
-    void moveCursor(int steps, qsizetype sampleCount);
-    // Puts the cursor on the sample nearest x, unless it is on one already.
-    void placeCursorNear(double x, const QList<QPointF>& live);
-    // Puts the cursor on the sample nearest x if it is on one.
-    void moveCursorNear(double x, const QList<QPointF>& live);
+    // The keyboard cursor: a sample of the live curve within the view's
+    // horizontal range, whatever else the curve holds. It is kept as a
+    // place on the axis, so that a new curve or a new view finds the
+    // sample nearest it that the view shows.
+    //
+    // The cursor's sample in the scene, or -1 (none placed, or no sample in view).
+    int cursorSample(const Scene& scene) const;
+    // Steps the cursor, stopping at the view's ends; the hover gives way to it.
+    void moveCursor(int steps, const Scene& scene);
+    // Puts the cursor on the sample nearest x, unless it is placed already.
+    void placeCursorNear(double x);
+    // Puts the cursor on the sample nearest x.
+    void placeCursorAt(double x);
 
     // The place the box shows now and the pixel it is anchored at; none
     // when neither the pointer nor the keyboard cursor is on the chart.
@@ -69,7 +74,7 @@ public:
 private:
     Text text_;
     std::optional<QPoint> hover_;
-    int cursorSample_ = -1;
+    std::optional<double> cursorX_;
     QRect box_;
 };
 

@@ -891,13 +891,13 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/form1.ui" line="177"/>
-        <source>Largeur des fentes (a)</source>
-        <translation>Slit width (a)</translation>
+        <source>Largeur des fentes a (µm)</source>
+        <translation>Slit width a (µm)</translation>
     </message>
     <message>
         <location filename="../resources/form1.ui" line="190"/>
-        <source>Distance entre les fentes (d)</source>
-        <translation>Distance between the slits (d)</translation>
+        <source>Distance entre les fentes d (µm)</source>
+        <translation>Distance between the slits d (µm)</translation>
     </message>
     <message>
         <location filename="../resources/form1.ui" line="206"/>
@@ -906,8 +906,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/form1.ui" line="211"/>
-        <source>Longueur d&apos;onde</source>
-        <translation>Wavelength</translation>
+        <source>Longueur d&apos;onde (nm)</source>
+        <translation>Wavelength (nm)</translation>
     </message>
     <message>
         <location filename="../resources/form1.ui" line="236"/>

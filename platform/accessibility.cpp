@@ -2,7 +2,10 @@
 #include "platform/accessibility.hpp"
 
 #include <QAccessibleWidget>
+#include <QStringList>
+#include <cmath>
 
+#include "chart/read_only_text.hpp"
 #include "platform/form.hpp"
 #include "platform/image.hpp"
 #include "platform/trackbar.hpp"
@@ -11,8 +14,13 @@ namespace platform {
 
 namespace {
 
-// A slider: its position as a number, and as the text the window shows.
-class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A slider: the quantity it sets, in its unit (633 for 633 nm), with its
+// range and step in that unit, and the text the window shows, as its value
+// text and as a text of its own. Increase and Decrease move it one step, as
+// an arrow key does.
+class TrackBarAccessible : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public chart::ReadOnlyText {
 public:
     explicit TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
     TrackBar* bar() const { return static_cast<TrackBar*>(widget()); }
@@ -21,6 +29,8 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override
@@ -29,11 +39,39 @@ public:
             return bar()->valueText();
         return QAccessibleWidget::text(t);
     }
-    QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return bar()->maximum(); }
-    QVariant minimumValue() const override { return bar()->minimum(); }
-    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+    QString shownText() const override { return bar()->valueText(); }
+    using ReadOnlyText::text;
+    QVariant currentValue() const override { return bar()->quantityOf(bar()->value()); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        // A disabled slider sets nothing, as it takes no keys.
+        if (!bar()->isEnabled())
+            return;
+        bar()->setValue(bar()->positionOf(static_cast<int>(std::lround(value.toDouble()))));
+    }
+    QVariant maximumValue() const override { return bar()->quantityOf(bar()->maximum()); }
+    QVariant minimumValue() const override { return bar()->quantityOf(bar()->minimum()); }
+    QVariant minimumStepSize() const override
+    {
+        return bar()->quantityOf(bar()->minimum() + bar()->singleStep()) -
+               bar()->quantityOf(bar()->minimum());
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (!bar()->isEnabled())
+            return;
+        if (action == increaseAction())
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else if (action == decreaseAction())
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else
+            QAccessibleWidget::doAction(action);
+    }
 };
 
 // A picture that opens something when clicked: a link, pressed by Enter.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
@@ -80,9 +81,32 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     setFocusPolicy(Qt::StrongFocus);
     // Every key, click and drag step that the slider acts on, before the
     // value follows; a drag step that leaves the thumb in place is none.
-    connect(this, &QAbstractSlider::actionTriggered, this, [this] { notify(); });
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+        announcedPosition_ = sliderPosition();
+        notify();
+    });
     // The end of a drag, or a press and release of the thumb.
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { notify(); });
+    // Qt sets the value right after an action: that change was notified
+    // with the action. Any other change of the value is notified here.
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
+        const bool announced = announcedPosition_ == value;
+        announcedPosition_.reset();
+        if (!announced && !silent_)
+            notify();
+    });
+}
+
+void TrackBar::setPosition(int position)
+{
+    const QScopedValueRollback<bool> quiet(silent_, true);
+    setValue(position);
+}
+
+void TrackBar::setQuantity(Mapping quantityOf, Mapping positionOf)
+{
+    quantityOf_ = std::move(quantityOf);
+    positionOf_ = std::move(positionOf);
 }
 
 void TrackBar::keyReleaseEvent(QKeyEvent* event)

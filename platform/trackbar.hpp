@@ -3,14 +3,17 @@
 
 #include <QSlider>
 #include <functional>
+#include <optional>
 
 #include "platform/dispatch.hpp"
 
 namespace platform {
 
-// A horizontal slider that emits changed() once per user action: each key press (auto-repeat included) and
-// the key's release, each click on the track, each step of a drag and the drag's end, also when the position
-// stays the same. Setting the position from code notifies nothing.
+// A horizontal slider that emits changed() once per user action: each key
+// press (auto-repeat included) and the key's release, each click on the
+// track, each step of a drag and the drag's end, also when the position
+// stays the same. A value that changes otherwise (an assistive technology,
+// QSlider::setValue) notifies once too; setPosition() notifies nothing.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -18,10 +21,19 @@ public:
 
     // The position the user has moved the thumb to, current during a notification.
     int position() const { return sliderPosition(); }
-    void setPosition(int position) { setValue(position); }
+    // Moves the thumb from code, silently: the caller runs what follows.
+    void setPosition(int position);
 
     // Where the thumb is drawn, in the slider's own coordinates.
     QRect thumbRect() const;
+
+    // The quantity a position stands for, in the unit the window shows
+    // (633 nm for the wavelength's 233), and the position of a quantity;
+    // the position itself until a mapping is given.
+    using Mapping = std::function<int(int)>;
+    void setQuantity(Mapping quantityOf, Mapping positionOf);
+    int quantityOf(int position) const { return quantityOf_ ? quantityOf_(position) : position; }
+    int positionOf(int quantity) const { return positionOf_ ? positionOf_(quantity) : quantity; }
 
     // The position as the window shows it, for assistive technologies
     // ("12 micromètres"); the bare number until a text is given.
@@ -30,7 +42,8 @@ public:
     QString valueText() const;
 
 signals:
-    // The user moved the slider, or ended a move; the position is current.
+    // The user moved the slider, or ended a move, or the value changed
+    // otherwise; the position is current.
     void changed();
 
 protected:
@@ -41,7 +54,11 @@ protected:
 private:
     void notify();
 
+    Mapping quantityOf_, positionOf_;
     ValueText valueText_;
+    // A user action notified with this position, before Qt sets the value to it.
+    std::optional<int> announcedPosition_;
+    bool silent_ = false;
 };
 
 }  // namespace platform

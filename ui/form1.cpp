@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/colour.hpp"
+#include "model/state.hpp"
 #include "model/strip_fill.hpp"
 #include "model/sweep.hpp"
 #include "model/view_pattern.hpp"
@@ -50,6 +51,8 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     abarre->setValueText([](int p) { return PatternTexts::micrometres(p); });
     dbarre->setValueText([](int p) { return PatternTexts::micrometres(p); });
     lambbarre->setValueText(PatternTexts::nanometres);
+    // ... and their values as the quantities they set, in their units.
+    lambbarre->setQuantity(model::wavelengthNanometres, model::wavelengthPosition);
     // The keys go to the first slider from the start.
     abarre->setFocus();
     chartTools =
@@ -196,7 +199,7 @@ QString TForm1::applyFit(const pattern::FringeFit& fit)
                           model::wavelengthNanometres(lambbarre->maximum()));
     lengths << length("D", "cm", fit.distance, model::kNearestScreenCentimetres, model::kFarthestScreenCentimetres);
 
-    // Each control that moves, then each handler once.
+    // Each control moves silently, then each handler runs once.
     if (lengths[0].applied)
         abarre->setPosition(*lengths[0].applied);
     if (lengths[1].applied)

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTimer>
+#include <cmath>
 
 #include "support/wait_for.hpp"
 #include "platform/url.hpp"
@@ -81,30 +82,53 @@ void AccessibilityTest::everyFocusableControlIsNamed()
 void AccessibilityTest::slidersReadTheirValueWithItsUnit_data()
 {
     QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("width") << "abarre" << int(Qt::Key_Right) << "12 micromètres" << "13 micromètres";
-    QTest::newRow("separation") << "dbarre" << int(Qt::Key_Home) << "50 micromètres" << "0 micromètres";
-    QTest::newRow("wavelength") << "lambbarre" << int(Qt::Key_End) << "633 nm" << "750 nm";
+    // The value, its range and step, in the unit the name gives.
+    QTest::addColumn<int>("valueBefore");
+    QTest::addColumn<int>("valueAfter");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("width") << "abarre" << "Largeur des fentes a (µm)" << int(Qt::Key_Right) << "12 micromètres"
+                           << "13 micromètres" << 12 << 13 << 10 << 100;
+    QTest::newRow("separation") << "dbarre" << "Distance entre les fentes d (µm)" << int(Qt::Key_Home)
+                                << "50 micromètres" << "0 micromètres" << 50 << 0 << 0 << 100;
+    QTest::newRow("wavelength") << "lambbarre" << "Longueur d'onde (nm)" << int(Qt::Key_End) << "633 nm" << "750 nm"
+                                << 633 << 750 << 400 << 750;
 }
 
 void AccessibilityTest::slidersReadTheirValueWithItsUnit()
 {
     QFETCH(QString, slider);
+    QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(int, valueBefore);
+    QFETCH(int, valueAfter);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
     TForm1 form;
     emit form.created();
     auto* bar = form.findChild<platform::TrackBar*>(slider);
     QAccessibleInterface* a = describe(bar);
+    QCOMPARE(a->text(QAccessible::Name), name);
     QCOMPARE(a->text(QAccessible::Value), before);
+    QAccessibleValueInterface* value = a->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), valueBefore);
     QTest::keyClick(bar, Qt::Key(key));
     QCOMPARE(a->text(QAccessible::Value), after);
-    QVERIFY(a->valueInterface());
-    QCOMPARE(a->valueInterface()->currentValue().toInt(), bar->value());
-    QCOMPARE(a->valueInterface()->maximumValue().toInt(), bar->maximum());
+    QCOMPARE(value->currentValue().toInt(), valueAfter);
+    QCOMPARE(value->minimumValue().toInt(), minimum);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    // The text as the window shows it, also where a bridge carries no value text.
+    QAccessibleTextInterface* text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), after);
 }
 
 void AccessibilityTest::chartDescribesThePattern()
@@ -138,6 +162,27 @@ void AccessibilityTest::chartReadsOutItsCursorAsItsValue()
     QVERIFY2(value.startsWith(QStringLiteral("x = ")) && value.contains(QStringLiteral("; Interfrange i = λD/d = 12,7 mm")),
              qPrintable(value));
     QCOMPARE(value, form.Chart1->readoutLines().join(QStringLiteral("; ")));
+    // The same as a text, and as a number: the cursor's place over the view.
+    QAccessibleTextInterface* text = a->textInterface();
+    QAccessibleValueInterface* place = a->valueInterface();
+    QVERIFY(text && place);
+    QCOMPARE(text->text(0, text->characterCount()), value);
+    const QList<QPointF>& points = form.Series1->points();
+    QCOMPARE(place->currentValue().toDouble(), points[form.Chart1->cursorSample()].x());
+    QCOMPARE(place->minimumValue().toDouble(), -100.0);
+    QCOMPARE(place->maximumValue().toDouble(), 100.0);
+    // Increase and Decrease step the cursor as the arrows do; a value set
+    // puts it on the nearest sample.
+    const int sample = form.Chart1->cursorSample();
+    a->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(form.Chart1->cursorSample(), sample + 1);
+    a->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    a->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(form.Chart1->cursorSample(), sample - 1);
+    place->setCurrentValue(50.1);
+    QVERIFY(std::fabs(place->currentValue().toDouble() - 50.1) < 0.2);
+    // What each step tells the desktop's bridge is checked on the bus
+    // itself (ui.atspi): this platform has no bridge to tell.
 }
 
 void AccessibilityTest::windowsHaveTheirRoles()

@@ -68,6 +68,10 @@ private slots:
     void initTestCase();
     void hoverReadsTheCurveUnderThePointer();
     void keyboardCursorStepsSampleBySample();
+    void keyboardCursorStaysInTheView_data();
+    void keyboardCursorStaysInTheView();
+    void clickLeavesNoBoxWhenThePointerLeaves_data();
+    void clickLeavesNoBoxWhenThePointerLeaves();
     void readoutGivesTheFringeSpacingAndHalfWidth_data();
     void readoutGivesTheFringeSpacingAndHalfWidth();
     void theoryMarksAreOffByDefaultAndWhereTheModelPutsThem();
@@ -148,13 +152,117 @@ void ChartToolsTest::keyboardCursorStepsSampleBySample()
         QCOMPARE(chart->cursorSample(), expected);
         QCOMPARE(chart->readoutLines().constFirst(), expectLine(expected));
     }
-    // The cursor stops at the ends.
+    // The cursor stops at the first sample the view shows, though the
+    // sweep goes on beyond it.
     for (int i = 0; i < 120; ++i)
         QTest::keyClick(chart, Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(chart->cursorSample(), 0);
-    QCOMPARE(chart->readoutLines().constFirst(), expectLine(0));
+    const auto firstShown = std::find_if(model.samples.begin(), model.samples.end(), [&](const model::Sample& p) {
+        return p.xMillimetres() >= chart->bottomRange().x();
+    });
+    QVERIFY(firstShown != model.samples.begin());
+    const int first = static_cast<int>(firstShown - model.samples.begin());
+    QCOMPARE(chart->cursorSample(), first);
+    QCOMPARE(chart->readoutLines().constFirst(), expectLine(first));
     w.form.abarre->setFocus();
     QVERIFY(chart->readoutLines().isEmpty());
+}
+
+void ChartToolsTest::keyboardCursorStaysInTheView_data()
+{
+    // Horizontal range, vertical range (a zoom or none).
+    QTest::addColumn<QRectF>("zoom");
+    QTest::newRow("fixed axes") << QRectF();
+    QTest::newRow("zoomed on the right, the peaks above the view")
+        << QRectF(QPointF(10, 0.05), QPointF(40, 0.3));
+    QTest::newRow("zoomed on the left") << QRectF(QPointF(-95, 0), QPointF(-60, 0.1));
+    QTest::newRow("zoomed above the whole curve") << QRectF(QPointF(-20, 1.5), QPointF(20, 2));
+}
+
+void ChartToolsTest::keyboardCursorStaysInTheView()
+{
+    QFETCH(QRectF, zoom);
+    Window w;
+    chart::Chart* chart = w.chart();
+    w.form.activateWindow();
+    chart->setFocus(Qt::TabFocusReason);
+    ONDAVIX_TRY_VERIFY(chart->hasFocus());
+    // Zoomed after the cursor was placed at the centre: it moves into the view.
+    if (!zoom.isNull())
+        chart->zoomTo(zoom);
+    const double left = chart->bottomRange().x(), right = chart->bottomRange().y();
+    const QList<QPointF>& points = w.form.Series1->points();
+    QVERIFY2(points.constFirst().x() < left && points.constLast().x() > right, "the curve goes beyond the view");
+    const auto xOfCursor = [&] { return points[chart->cursorSample()].x(); };
+    QVERIFY(chart->cursorSample() >= 0);
+    QVERIFY(xOfCursor() >= left && xOfCursor() <= right);
+    const auto checkEnd = [&](Qt::Key key, const char* picture) {
+        for (int i = 0; i < 150; ++i)
+            QTest::keyClick(chart, key, Qt::ShiftModifier);
+        const int at = chart->cursorSample();
+        // The last sample shown: the next one is beyond the view.
+        const int beyond = at + (key == Qt::Key_Right ? 1 : -1);
+        if (key == Qt::Key_Right)
+            QVERIFY(xOfCursor() <= right && points[beyond].x() > right);
+        else
+            QVERIFY(xOfCursor() >= left && points[beyond].x() < left);
+        chart->repaint();
+        // The box and its cross-hair, whole, inside the plotting area.
+        QVERIFY(!chart->readoutBox().isEmpty());
+        QVERIFY2(chart->plotArea().contains(chart->readoutBox()),
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(chart->readoutBox().x()).arg(chart->readoutBox().y())
+                                .arg(chart->readoutBox().width()).arg(chart->readoutBox().height())));
+        const QImage shown = chart->grab().toImage();
+        QVERIFY(shown.save(outputPath(picture) + QLatin1Char('_') +
+                           QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                           QStringLiteral(".png")));
+        // The cross-hair stands on the sample's column.
+        const int column = static_cast<int>(std::lround(chart->pixelOf(points[at]).x()));
+        const QColor hair = chart->palette().color(QPalette::ToolTipBase);
+        int hairRows = 0;
+        for (int y = chart->plotArea().top(); y <= chart->plotArea().bottom(); ++y)
+            hairRows += shown.pixelColor(std::clamp(column, 0, shown.width() - 1), y) == hair ? 1 : 0;
+        QVERIFY2(hairRows > chart->plotArea().height() / 2,
+                 qPrintable(QStringLiteral("the cross-hair's column %1 has %2 rows of it").arg(column).arg(hairRows)));
+    };
+    checkEnd(Qt::Key_Right, "readout_at_the_view_right");
+    checkEnd(Qt::Key_Left, "readout_at_the_view_left");
+}
+
+void ChartToolsTest::clickLeavesNoBoxWhenThePointerLeaves_data()
+{
+    QTest::addColumn<bool>("focusedByTab");
+    QTest::newRow("click gives the focus") << false;
+    QTest::newRow("click after Tab") << true;
+}
+
+void ChartToolsTest::clickLeavesNoBoxWhenThePointerLeaves()
+{
+    QFETCH(bool, focusedByTab);
+    Window w;
+    chart::Chart* chart = w.chart();
+    w.form.activateWindow();
+    if (focusedByTab) {
+        chart->setFocus(Qt::TabFocusReason);
+        ONDAVIX_TRY_VERIFY(chart->hasFocus());
+        QVERIFY(!chart->readoutLines().isEmpty());
+    }
+    const QPoint inside = chart->plotArea().center() + QPoint(40, 10);
+    // From off the plotting area in: a pointer that stays put is no move.
+    QTest::mouseMove(chart, QPoint(1, 1));
+    QTest::mouseMove(chart, inside);
+    QTest::mouseClick(chart, Qt::LeftButton, {}, inside);
+    ONDAVIX_TRY_VERIFY(chart->hasFocus());
+    QVERIFY(!chart->readoutLines().isEmpty());  // the pointer's
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart, &leave);
+    chart->repaint();
+    QCOMPARE(chart->readoutLines(), QStringList());
+    QVERIFY(chart->readoutBox().isEmpty());
+    // A cursor key brings the keyboard's cursor back.
+    QTest::keyClick(chart, Qt::Key_Right);
+    QVERIFY(!chart->readoutLines().isEmpty());
+    chart->repaint();
+    QVERIFY(!chart->readoutBox().isEmpty());
 }
 
 void ChartToolsTest::readoutGivesTheFringeSpacingAndHalfWidth_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three sliders driven by real input events: how often each handler
 // runs, and what it leaves on the window.
+#include <QAccessible>
 #include <QScreen>
 #include <QStyle>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "support/slit_diagram_rows.hpp"
 #include "ui/form1.hpp"
 #include "ui/fringe_model.hpp"
+#include "ui/slit_diagram.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
 
@@ -111,6 +113,8 @@ private slots:
     void pressAndReleaseWithoutMovingNotifiesOnce();
     void clickOnTheTrackMovesByAPage();
     void settingAPositionFromCodeNotifiesNothing();
+    void valueChangedElsewhereNotifiesOnce_data();
+    void valueChangedElsewhereNotifiesOnce();
     void slitDiagram_data();
     void slitDiagram();
     void rightSlitIsPaintedOverTheLeftOne();
@@ -230,6 +234,65 @@ void SlidersTest::settingAPositionFromCodeNotifiesNothing()
     w.form->lambbarre->setPosition(0);
     QCOMPARE(w.runs(w.form->abarre) + w.runs(w.form->dbarre) + w.runs(w.form->lambbarre), 0);
     QCOMPARE(w.form->Label1->text(), QStringLiteral("a: 12 micromètres"));
+}
+
+namespace {
+// How a value changes outside a user action: an assistive technology
+// setting it (in the slider's unit) or pressing one of its actions, or code
+// calling QSlider::setValue itself.
+enum ValueSource { accessibleValue, accessibleAction, sliderValue };
+}  // namespace
+
+void SlidersTest::valueChangedElsewhereNotifiesOnce_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("width set to 40 µm") << "abarre" << int(accessibleValue) << QVariant(40) << 40;
+    QTest::newRow("width set past its end") << "abarre" << int(accessibleValue) << QVariant(150.0) << 100;
+    QTest::newRow("width set to 29.6 µm") << "abarre" << int(accessibleValue) << QVariant(29.6) << 30;
+    QTest::newRow("separation, Increase") << "dbarre" << int(accessibleAction)
+                                          << QVariant(QAccessibleActionInterface::increaseAction()) << 51;
+    QTest::newRow("separation, Decrease") << "dbarre" << int(accessibleAction)
+                                          << QVariant(QAccessibleActionInterface::decreaseAction()) << 49;
+    QTest::newRow("wavelength set to 500 nm") << "lambbarre" << int(accessibleValue) << QVariant(500) << 100;
+    QTest::newRow("wavelength, Increase") << "lambbarre" << int(accessibleAction)
+                                          << QVariant(QAccessibleActionInterface::increaseAction()) << 234;
+    QTest::newRow("width, QSlider::setValue") << "abarre" << int(sliderValue) << QVariant(70) << 70;
+    QTest::newRow("wavelength, QSlider::setValue") << "lambbarre" << int(sliderValue) << QVariant(0) << 0;
+}
+
+void SlidersTest::valueChangedElsewhereNotifiesOnce()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, source);
+    QFETCH(QVariant, given);
+    QFETCH(int, expected);
+    CountedWindow w;
+    auto* bar = w.form->findChild<platform::TrackBar*>(slider);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(accessible && accessible->valueInterface() && accessible->actionInterface());
+    if (source == accessibleValue)
+        accessible->valueInterface()->setCurrentValue(given);
+    else if (source == accessibleAction)
+        accessible->actionInterface()->doAction(given.toString());
+    else
+        static_cast<QSlider*>(bar)->setValue(given.toInt());
+    QCOMPARE(w.runs(bar), 1);
+    QCOMPARE(w.positionsSeen[bar].back(), expected);
+    QCOMPARE(bar->value(), expected);
+    // The labels, the model, the curve and the strip follow.
+    const QString problem = w.checkAgainstModel();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int a = w.form->abarre->position(), d = w.form->dbarre->position();
+    QCOMPARE(w.form->f1->geometry(), QRect(leftSlitLeft(d), 13, a, 48));
+    QCOMPARE(w.form->f2->geometry(), QRect(rightSlitLeft(d), 13, a, 48));
+    // The same value again changes nothing, and says nothing.
+    if (source != accessibleAction) {
+        accessible->valueInterface()->setCurrentValue(accessible->valueInterface()->currentValue());
+        QCOMPARE(w.runs(bar), 1);
+    }
 }
 
 void SlidersTest::slitDiagram_data()

@@ -1,0 +1,323 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a screen reader hears from the running program, read as one reads it:
+over the desktop's accessibility bus (AT-SPI), with keys sent through the
+window system. Run in an X session of its own (with_x_session.sh); it starts
+a D-Bus session of its own, turns accessibility on there as a desktop does
+(org.a11y.Status.IsEnabled), starts the program and checks:
+  - each slider's name with its unit, its value, range, step and text in
+    that unit;
+  - the chart's readout as its value and text after cursor keys, and the
+    events each step sends;
+  - a value set over the bus, and the slider's Increase action: the labels
+    and the chart's description (the pattern) follow.
+Exit status 77 (skipped) where the accessibility packages are missing.
+
+Usage: atspi_check.py PROGRAM
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+OWN_BUS = "ONDAVIX_ATSPI_CHECK_BUS"
+TIMEOUT = 10.0  # seconds any one wait may take
+
+
+def skip(why):
+    print(f"SKIP: {why}")
+    sys.exit(SKIP)
+
+
+def start_own_session():
+    """Runs this script again in a D-Bus session of its own, with a home of
+    its own, so that nothing of the machine's desktop is read or changed."""
+    if shutil.which("dbus-run-session") is None:
+        skip("dbus-run-session is missing (package dbus)")
+    if not any(os.path.exists(f"{d}/at-spi-bus-launcher") for d in ("/usr/libexec", "/usr/lib/at-spi2-core")):
+        skip("the accessibility bus is missing (package at-spi2-core)")
+    home = tempfile.mkdtemp(prefix="ondavix-atspi.")
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
+    env[OWN_BUS] = "1"
+    for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS"):
+        env.pop(variable, None)
+    status = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
+    shutil.rmtree(home, ignore_errors=True)
+    sys.exit(status)
+
+
+if __name__ == "__main__" and not os.environ.get(OWN_BUS):
+    try:
+        import gi  # noqa: F401
+        import pyatspi  # noqa: F401
+    except ImportError as missing:
+        skip(f"{missing.name} cannot be imported (package python3-pyatspi)")
+    start_own_session()
+
+import gi  # noqa: E402
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def wait_for(condition, what):
+    """Runs the main loop (the events come in through it) until the
+    condition holds, TIMEOUT seconds at most."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + TIMEOUT
+    while True:
+        while context.pending():
+            context.iteration(False)
+        try:
+            if condition():
+                return True
+        except GLib.Error:
+            pass  # the object is not there yet
+        if time.monotonic() > end:
+            return check(False, f"within {TIMEOUT:g} s: {what}")
+        context.iteration(False)
+        time.sleep(0.02)
+
+
+def enable_accessibility():
+    """What a desktop does when the user turns the screen reader on."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    properties = ("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties")
+    bus.call_sync(*properties, "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 5000, None)
+    enabled = bus.call_sync(*properties, "Get", GLib.Variant("(ss)", ("org.a11y.Status", "IsEnabled")), None,
+                            Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    check(enabled, "org.a11y.Status says accessibility is on")
+
+
+def application_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find(app, role, name=None, starts=None):
+    for node in descendants(app):
+        if node.getRole() != role:
+            continue
+        if (name is not None and node.name == name) or (starts is not None and node.name.startswith(starts)):
+            return node
+    return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def value_text(node):
+    """The Value interface's own text, where the bridge carries one."""
+    try:
+        return Atspi.Value.get_text(node)
+    except (AttributeError, GLib.Error):
+        return None
+
+
+def french(value):
+    """A length as the program writes it: three significant digits, a decimal comma."""
+    return f"{value:.3g}".replace(".", ",")
+
+
+def press(keysym, shift=False):
+    shift_code = 50  # Shift_L on X's usual keymap, which Xvfb has
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_RELEASE)
+
+
+def has_focus(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def check_sliders(app):
+    print("-- the sliders, in their units")
+    expected = [
+        # name, value, minimum, maximum, text
+        ("Largeur des fentes a (µm)", 12, 10, 100, "12 micromètres"),
+        ("Distance entre les fentes d (µm)", 50, 0, 100, "50 micromètres"),
+        ("Longueur d'onde (nm)", 633, 400, 750, "633 nm"),
+    ]
+    for name, value, minimum, maximum, text in expected:
+        slider = find(app, pyatspi.ROLE_SLIDER, name=name)
+        if not check(slider is not None, f"a slider named {name!r}"):
+            continue
+        v = slider.queryValue()
+        check((v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement) == (value, minimum, maximum, 1),
+              f"{name}: value {v.currentValue:g} in {v.minimumValue:g}..{v.maximumValue:g}, "
+              f"step {v.minimumIncrement:g} (expected {value} in {minimum}..{maximum}, step 1)")
+        check(text_of(slider) == text, f"{name}: text {text_of(slider)!r}")
+        carried = value_text(slider)
+        print(f"     {name}: the Value interface's own text: "
+              + (repr(carried) if carried else "none (this bridge carries no Value.Text)"))
+        if carried:
+            check(carried == text, f"{name}: value text {carried!r}")
+
+
+def check_chart_cursor(app, chart, events):
+    print("-- the chart's readout with the cursor keys")
+    wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde (nm)")
+    wavelength.queryComponent().grabFocus()
+    wait_for(lambda: has_focus(wavelength), "the wavelength slider takes the focus")
+    press(0xFF09)  # Tab, to the chart
+    if not wait_for(lambda: has_focus(chart), "Tab brings the focus to the chart"):
+        return
+    wait_for(lambda: text_of(chart).startswith("x = "), "the readout shows the cursor")
+    value = chart.queryValue()
+    check(value.minimumValue == -100 and value.maximumValue == 100,
+          f"the chart's value runs over the view, {value.minimumValue:g}..{value.maximumValue:g} mm")
+    check(abs(value.currentValue) < 0.2, f"the cursor starts at the centre: {value.currentValue:g} mm")
+    steps = [(0xFF53, False, 1)] * 3 + [(0xFF53, True, 10), (0xFF51, False, -1)]  # Right, Shift+Right, Left
+    spacing = None
+    for keysym, shift, samples in steps:
+        before = value.currentValue
+        heard = len(events)
+        press(keysym, shift)
+        wait_for(lambda: value.currentValue != before, "the cursor moves")
+        wait_for(lambda: len([e for e in events[heard:] if e.type == "object:property-change:accessible-value"]) >= 1
+                 and len([e for e in events[heard:] if e.type.startswith("object:text-changed:insert")]) >= 1,
+                 "the step is announced")
+        moved = value.currentValue - before
+        step = moved / samples
+        spacing = spacing or step
+        readout = text_of(chart)
+        announced = [e.any_data for e in events[heard:] if e.type.startswith("object:text-changed:insert")]
+        check(step > 0 and abs(step - spacing) < 1e-6,
+              f"{'Shift+' if shift else ''}{'Right' if samples > 0 else 'Left'}: {samples:+d} samples "
+              f"({moved:+.3f} mm), the readout now {readout!r}")
+        check(readout.startswith(f"x = {french(value.currentValue)} mm · I = ") and "Interfrange i = λD/d = 12,7 mm" in readout,
+              "the readout names the cursor's place and the fringe spacing")
+        check(announced and announced[-1] == readout, f"the text change heard carries the readout: {announced!r}")
+    # To the end of the view, and not beyond it: each press announced, until
+    # one leaves the cursor where it was.
+    presses = len(steps)
+    for _ in range(60):
+        before = value.currentValue
+        heard = len(events)
+        press(0xFF53, True)
+        presses += 1
+        wait_for(lambda: any(e.type == "object:property-change:accessible-value" for e in events[heard:]),
+                 "each press is announced")
+        if value.currentValue == before:
+            break
+    at_end = value.currentValue
+    check(99 < at_end <= 100, f"the cursor stops at the view's end: {at_end:g} mm")
+    check(text_of(chart).startswith(f"x = {french(at_end)} mm"), f"the readout there: {text_of(chart)!r}")
+    # One value change and one inserted text per press, and one more for
+    # the focus that Tab brought.
+    kinds = {}
+    for e in events:
+        kinds[e.type] = kinds.get(e.type, 0) + 1
+    print(f"     events heard from the chart for {presses} presses: {kinds}")
+    check(kinds.get("object:property-change:accessible-value") == presses + 1
+          and kinds.get("object:text-changed:insert") == presses + 1, "one of each per press")
+
+
+def check_value_set_over_the_bus(app, chart, events):
+    print("-- values set over the bus")
+    described = len([e for e in events if e.type == "object:property-change:accessible-description"])
+    width = find(app, pyatspi.ROLE_SLIDER, name="Largeur des fentes a (µm)")
+    separation = find(app, pyatspi.ROLE_SLIDER, name="Distance entre les fentes d (µm)")
+    wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde (nm)")
+    width.queryValue().currentValue = 40
+    wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name="a: 40 micromètres") is not None,
+             "Label1 says a: 40 micromètres")
+    check(text_of(width) == "40 micromètres", f"the width reads {text_of(width)!r}")
+    # 633 nm at 1 m: fringes 633 / 50 um apart, half-width 633 / 40 um.
+    expected = f"Interfrange {french(633 / 50)} mm, demi-largeur du maximum central {french(633 / 40)} mm"
+    wait_for(lambda: chart.description == expected, f"the chart describes the new pattern: {expected!r}")
+    check(chart.description == expected, f"chart: {chart.description!r}")
+    wait_for(lambda: len([e for e in events if e.type == "object:property-change:accessible-description"]) > described,
+             "the chart's new description is announced")
+
+    actions = separation.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if check("Increase" in names, f"the separation's actions: {names}"):
+        actions.doAction(names.index("Increase"))
+        wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name="d: 51 micromètres") is not None,
+                 "Label2 says d: 51 micromètres")
+        expected = f"Interfrange {french(633 / 51)} mm, demi-largeur du maximum central {french(633 / 40)} mm"
+        wait_for(lambda: chart.description == expected, f"the chart describes the new pattern: {expected!r}")
+        check(separation.queryValue().currentValue == 51, "the separation's value is 51")
+
+    wavelength.queryValue().currentValue = 500
+    wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name="500 nm") is not None, "etiklamb says 500 nm")
+    check(wavelength.queryValue().currentValue == 500 and text_of(wavelength) == "500 nm",
+          f"the wavelength reads {wavelength.queryValue().currentValue:g}, {text_of(wavelength)!r}")
+    expected = f"Interfrange {french(500 / 51)} mm"
+    wait_for(lambda: chart.description.startswith(expected), f"the chart describes the new pattern: {expected!r}")
+
+
+def main():
+    program = sys.argv[1]
+    enable_accessibility()
+    chart_events = []
+
+    def heard(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_CHART:
+            chart_events.append(event)
+
+    # Listening before the program starts: it reads what is listened to
+    # when it first meets the bus.
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-value",
+                                           "object:text-changed", "object:property-change:accessible-description")
+    process = subprocess.Popen([program])
+    try:
+        app = None
+
+        def started():
+            nonlocal app
+            app = application_of(process.pid)
+            return app is not None and find(app, pyatspi.ROLE_CHART, starts="") is not None
+
+        if not wait_for(started, "the program appears on the accessibility bus"):
+            return 1
+        chart = find(app, pyatspi.ROLE_CHART, starts="")
+        frame = find(app, pyatspi.ROLE_FRAME, name="Fentes de young")
+        print(f"     the window: {frame.name!r}; the chart: {chart.name!r}, {chart.description!r}")
+        wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), "the window is active")
+        check_sliders(app)
+        check_chart_cursor(app, chart, chart_events)
+        check_value_set_over_the_bus(app, chart, chart_events)
+    finally:
+        process.terminate()
+        process.wait(TIMEOUT)
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
