@@ -238,6 +238,9 @@ void ExperimentTest::backToTwoSlitsAtOneMetreIsThePartsWindowAgain()
     QVERIFY(window_checks::grabWindow(w.form) != before);
     QTest::mouseClick(w.panel().reset, Qt::LeftButton);
     w.form.Series1->refresh();
+    // The window active again, as it was, with the focus frame on its slider.
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
     const QImage after = window_checks::grabWindow(w.form);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == before);
