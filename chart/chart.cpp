@@ -183,6 +183,18 @@ Readout::Scene Chart::scene() const { return {view_, series_->points(), kept_, h
 
 QStringList Chart::readoutLines() const { return readout_.lines(scene()); }
 
+std::optional<QPoint> Chart::cursorPixel() const
+{
+    const int sample = readout_.cursorSample();
+    const QList<QPointF>& points = series_->points();
+    if (!hasFocus() || !readout_.isOn() || sample < 0 || sample >= points.size())
+        return std::nullopt;
+    // A zoom may have left the sample outside the view: its side's edge.
+    const QPoint at = pixelOf(points[sample]).toPoint();
+    const QRect plot = plotArea();
+    return QPoint(std::clamp(at.x(), plot.left(), plot.right()), std::clamp(at.y(), plot.top(), plot.bottom()));
+}
+
 void Chart::paintPicture(QPainter& p) const
 {
     view_.paintPicture(p, series_->points(), series_->colour(), marks_, kept_, residuals_);

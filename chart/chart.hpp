@@ -136,6 +136,9 @@ public:
     QStringList readoutLines() const;
     // The keyboard cursor's sample, or -1.
     int cursorSample() const { return readout_.cursorSample(); }
+    // Where the keyboard cursor stands while it shows (the chart has the
+    // keys), in the chart's pixels, within the plotting area.
+    std::optional<QPoint> cursorPixel() const;
 
     // The chart as it shows, without readout or zoom rectangle, painted
     // afresh with `p` (onto a picture file, vector where it can be).

@@ -570,11 +570,11 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(entries, QStringList({"Réinitialiser le zoom", "Expérience…", "Comparer avec une mesure…", "Repères théoriques",
-                                   "Zéros entre les franges (N fentes)", "Figer la courbe",
-                                   "Effacer les courbes figées", "Copier l'image", "Enregistrer l'image…",
-                                   "Exporter les données (CSV)…",
-                                   "Exporter les données (CSV, tableur français)…"}));
+    QCOMPARE(entries, QStringList({"&Réinitialiser le zoom", "E&xpérience…", "Comparer avec une &mesure…",
+                                   "Repères &théoriques", "&Zéros entre les franges (N fentes)", "&Figer la courbe",
+                                   "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
+                                   "Exporter les &données (CSV)…",
+                                   "Exporter les données (CSV, ta&bleur français)…"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)

@@ -70,7 +70,7 @@ void ExperimentTest::panelIsClosedAtStartAndOpensFromTheMenuAndItsShortcut()
     QVERIFY(Form1->experiment().isDoubleSlitAtOneMetre());
     Window w;
     QVERIFY(!w.panel().isVisible());
-    QCOMPARE(w.form.chartTools->showExperiment->text(), QStringLiteral("Expérience…"));
+    QCOMPARE(w.form.chartTools->showExperiment->text(), QStringLiteral("E&xpérience…"));
     QCOMPARE(w.form.chartTools->showExperiment->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     w.form.activateWindow();
     if (!QTest::qWaitForWindowActive(&w.form))

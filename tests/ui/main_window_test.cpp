@@ -192,7 +192,7 @@ void MainWindowTest::chartZoomsIntoADraggedRectangleAndItsMenuRestores()
     // A right click opens the chart's menu, whose first entry restores the axes.
     QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
     QAction* first = chart->actions().constFirst();
-    QCOMPARE(first->text(), QStringLiteral("Réinitialiser le zoom"));
+    QCOMPARE(first->text(), QStringLiteral("&Réinitialiser le zoom"));
     QCOMPARE(chart->bottomRange(), zoomed);
     first->trigger();
     QCOMPARE(chart->bottomRange(), QPointF(-100, 100));
