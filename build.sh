@@ -39,6 +39,7 @@ test_packages=(
   python3-scipy python3-numpy     # SciPy's curve_fit, which the fit is checked against
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside
   xauth x11-utils                 # xvfb-run's authority file; xwininfo, which finds the package's window
+  xdotool                         # real key presses through the X server (XTEST): the keyboard's paths
 )
 
 install_missing() {
