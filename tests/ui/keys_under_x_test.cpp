@@ -21,6 +21,7 @@
 #include "platform/contrast.hpp"
 #include "support/paint_counter.hpp"
 #include "ui/chart_tools.hpp"
+#include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
 #include "ui/form2.hpp"
 #include "widget_test_main.hpp"
@@ -304,6 +305,21 @@ std::vector<KeyCase> keyCases()
     cases.push_back({QStringLiteral("keypad Enter on ? opens the information window"), QStringLiteral("BitBtn1"),
                      informationWindow(QStringLiteral("KP_Enter")),
                      [] { QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1); }});
+    // The panels' buttons take no Enter from Qt (none is a default one).
+    cases.push_back({QStringLiteral("Return on a panel's button presses it"), QStringLiteral("abarre"),
+                     {press({QStringLiteral("ctrl+shift+x")}, QStringLiteral("the experiment's panel"),
+                            [] {
+                                return QApplication::activeWindow() == &Form1->experimentPanel() &&
+                                       Form1->experimentPanel().windowHandle()->isExposed();
+                            }),
+                      {[] {
+                           Form1->experimentPanel().closeButton->setFocus();
+                           return QStringList{QStringLiteral("Return")};
+                       },
+                       QStringLiteral("the panel closed by its \"Fermer\""),
+                       [] { return !Form1->experimentPanel().isVisible(); }}},
+                     [] {},
+                     [] { Form1->activateWindow(); }});
 
     // Tab round the window, the ring on the screen around each control.
     std::vector<Step> round;
