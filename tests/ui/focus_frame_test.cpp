@@ -41,7 +41,8 @@ const std::vector<std::pair<QString, std::function<QWidget*()>>>& windows()
     static const std::vector<std::pair<QString, std::function<QWidget*()>>> all{
         {QStringLiteral("main"), [] { return static_cast<QWidget*>(Form1); }},
         {QStringLiteral("experiment"), [] { return static_cast<QWidget*>(&Form1->experimentPanel()); }},
-        {QStringLiteral("measurement"), [] { return static_cast<QWidget*>(&Form1->measurementTools->panel()); }},
+        {QStringLiteral("measurement"),
+         [] { return static_cast<QWidget*>(&Form1->measurementTools->panel()); }},
         {QStringLiteral("information"), [] { return static_cast<QWidget*>(Form2); }},
     };
     return all;
@@ -86,7 +87,8 @@ Grab grabAround(QWidget* control)
     QCoreApplication::processEvents();
     const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
     const QRect area = inWindow.adjusted(-kReach, -kReach, kReach, kReach).intersected(window->rect());
-    return {window->grab(area).toImage().convertToFormat(QImage::Format_RGB32), inWindow.translated(-area.topLeft())};
+    return {window->grab(area).toImage().convertToFormat(QImage::Format_RGB32),
+            inWindow.translated(-area.topLeft())};
 }
 
 QColor at(const QImage& image, QPoint p) { return QColor(image.pixel(p)); }
@@ -152,8 +154,10 @@ QString ringProblem(const Grab& focused, const Grab& unfocused, int width)
     };
     for (const Side& side : sides)
         for (int i = 0; i < side.count; ++i) {
-            const Run run = outermostRun(focused.image, unfocused.image, side.start(i), side.step, 2 * kReach);
-            const QString where = QStringLiteral("%1 side, %2 px from its start: ").arg(QLatin1String(side.name)).arg(i);
+            const Run run =
+                outermostRun(focused.image, unfocused.image, side.start(i), side.step, 2 * kReach);
+            const QString where =
+                QStringLiteral("%1 side, %2 px from its start: ").arg(QLatin1String(side.name)).arg(i);
             if (run.length < width)
                 return where + QStringLiteral("a ring %1 px wide").arg(run.length);
             if (run.change < kVisibleContrast)
@@ -204,7 +208,8 @@ void FocusFrameTest::contrastIsMeasuredAsTheGuidelinesDo()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(std::abs(platform::contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(platform::contrastRatio(a, b))));
+    QVERIFY2(std::abs(platform::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(platform::contrastRatio(a, b))));
     QVERIFY(std::abs(platform::contrastRatio(b, a) - ratio) < 0.01);
     // Made to stand out from b, a colour does by what was asked, and no
     // more than it takes where it did already.
@@ -253,7 +258,8 @@ void FocusFrameTest::everyFocusableControlShowsAWideContrastingRing_data()
         QWidget* shown = window();
         QVERIFY(activate(shown));
         for (QWidget* control : focusable(shown))
-            QTest::newRow(qPrintable(name + QLatin1Char(' ') + control->objectName())) << name << control->objectName();
+            QTest::newRow(qPrintable(name + QLatin1Char(' ') + control->objectName()))
+                << name << control->objectName();
     }
     Form1->measurementTools->panel().hide();
     Form1->experimentPanel().hide();
@@ -307,7 +313,8 @@ void FocusFrameTest::ringFollowsTheKeysAndLeavesWithThem()
     };
     const auto around = [](QWidget* control) {
         const int width = control->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
-        return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()).adjusted(-width, -width, width, width);
+        return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size())
+            .adjusted(-width, -width, width, width);
     };
     QCOMPARE(shownRings(Form1), QList<QRect>{around(Form1->comcalc)});
     // The keys go to another window: the ring goes with them, and comes

@@ -70,8 +70,8 @@ public:
     {
         start();
         timer_.start(10);
-        static_cast<void>(
-            QTest::qWaitFor([this] { return finished_; }, kStepTimeoutMs * static_cast<int>(steps_.size() + 1)));
+        static_cast<void>(QTest::qWaitFor([this] { return finished_; },
+                                          kStepTimeoutMs * static_cast<int>(steps_.size() + 1)));
         timer_.stop();
         xdotool_.waitForFinished(kStepTimeoutMs);
         return finished_ ? failure_ : QStringLiteral("the steps went on past their time");
@@ -82,7 +82,8 @@ private:
     {
         const QStringList keys = steps_[next_].keys();
         clock_.start();
-        xdotool_.setArguments(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
+        xdotool_.setArguments(
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
         xdotool_.start();
     }
 
@@ -128,7 +129,8 @@ private:
 QMenu* shownMenu()
 {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return menu && menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed() ? menu : nullptr;
+    return menu && menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed() ? menu
+                                                                                                  : nullptr;
 }
 
 bool menuClosed() { return QApplication::activePopupWidget() == nullptr; }
@@ -171,13 +173,15 @@ bool ringOnScreenAround(QWidget* control)
     constexpr int width = 2;
     const QRect inside(control->mapToGlobal(QPoint(0, 0)), control->size());
     const QRect band = inside.adjusted(-width, -width, width, width);
-    const QImage screen = control->screen()->grabWindow(0, band.x(), band.y(), band.width(), band.height()).toImage();
+    const QImage screen =
+        control->screen()->grabWindow(0, band.x(), band.y(), band.width(), band.height()).toImage();
     if (screen.size() != band.size())
         return false;
     const QRgb ring = screen.pixel(0, 0);
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x) {
-            const bool onBand = x < width || y < width || x >= screen.width() - width || y >= screen.height() - width;
+            const bool onBand =
+                x < width || y < width || x >= screen.width() - width || y >= screen.height() - width;
             if (onBand && screen.pixel(x, y) != ring)
                 return false;
         }
@@ -270,7 +274,8 @@ std::vector<KeyCase> keyCases()
                        },
                        QStringLiteral("the cursor two samples on"),
                        [chart] { return chart->cursorSample() == seen.cursorBefore + 2; }},
-                      openMenu(QStringLiteral("shift+F10"), seen), closeMenu()},
+                      openMenu(QStringLiteral("shift+F10"), seen),
+                      closeMenu()},
                      [chart] {
                          QVERIFY(seen.cursorBefore >= 0);
                          QVERIFY(chart->cursorPixel());
@@ -281,20 +286,23 @@ std::vector<KeyCase> keyCases()
                      {openMenu(QStringLiteral("shift+F10"), seen),
                       {[&tools] { return QStringList{letterOf(tools.showMarks)}; },
                        QStringLiteral("the theory marks on and the menu closed"),
-                       [&tools, chart] { return menuClosed() && tools.showMarks->isChecked() && !chart->marks().isEmpty(); }}},
+                       [&tools, chart] {
+                           return menuClosed() && tools.showMarks->isChecked() && !chart->marks().isEmpty();
+                       }}},
                      [] {},
                      [&tools] { tools.showMarks->setChecked(false); }});
-    cases.push_back({QStringLiteral("arrows and Return in the open menu pick an entry"),
-                     QStringLiteral("comcalc"),
-                     {openMenu(QStringLiteral("Menu"), seen),
-                      {[&tools] { return arrowsTo(tools.clearFrozen); }, QStringLiteral("Down to the entry after"),
-                       [&tools] { return shownMenu() && shownMenu()->activeAction() == tools.clearFrozen; }},
-                      press({QStringLiteral("Up")}, QStringLiteral("Up to \"Figer la courbe\""),
-                            [&tools] { return shownMenu() && shownMenu()->activeAction() == tools.freeze; }),
-                      press({QStringLiteral("Return")}, QStringLiteral("a frozen curve and the menu closed"),
-                            [chart] { return menuClosed() && chart->keptCurves().size() == 1; })},
-                     [] {},
-                     [&tools] { tools.clearFrozen->trigger(); }});
+    cases.push_back(
+        {QStringLiteral("arrows and Return in the open menu pick an entry"),
+         QStringLiteral("comcalc"),
+         {openMenu(QStringLiteral("Menu"), seen),
+          {[&tools] { return arrowsTo(tools.clearFrozen); }, QStringLiteral("Down to the entry after"),
+           [&tools] { return shownMenu() && shownMenu()->activeAction() == tools.clearFrozen; }},
+          press({QStringLiteral("Up")}, QStringLiteral("Up to \"Figer la courbe\""),
+                [&tools] { return shownMenu() && shownMenu()->activeAction() == tools.freeze; }),
+          press({QStringLiteral("Return")}, QStringLiteral("a frozen curve and the menu closed"),
+                [chart] { return menuClosed() && chart->keptCurves().size() == 1; })},
+         [] {},
+         [&tools] { tools.clearFrozen->trigger(); }});
     cases.push_back({QStringLiteral("Return on Calculer runs it"), QStringLiteral("comcalc"),
                      calculer(QStringLiteral("Return"))});
     cases.push_back({QStringLiteral("keypad Enter on Calculer runs it"), QStringLiteral("comcalc"),
@@ -302,11 +310,12 @@ std::vector<KeyCase> keyCases()
     cases.push_back({QStringLiteral("Return on ? opens the information window"), QStringLiteral("BitBtn1"),
                      informationWindow(QStringLiteral("Return")),
                      [] { QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1); }});
-    cases.push_back({QStringLiteral("keypad Enter on ? opens the information window"), QStringLiteral("BitBtn1"),
-                     informationWindow(QStringLiteral("KP_Enter")),
+    cases.push_back({QStringLiteral("keypad Enter on ? opens the information window"),
+                     QStringLiteral("BitBtn1"), informationWindow(QStringLiteral("KP_Enter")),
                      [] { QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1); }});
     // The panels' buttons take no Enter from Qt (none is a default one).
-    cases.push_back({QStringLiteral("Return on a panel's button presses it"), QStringLiteral("abarre"),
+    cases.push_back({QStringLiteral("Return on a panel's button presses it"),
+                     QStringLiteral("abarre"),
                      {press({QStringLiteral("ctrl+shift+x")}, QStringLiteral("the experiment's panel"),
                             [] {
                                 return QApplication::activeWindow() == &Form1->experimentPanel() &&
@@ -324,17 +333,20 @@ std::vector<KeyCase> keyCases()
     // Tab round the window, the ring on the screen around each control.
     std::vector<Step> round;
     for (const char* next : {"dbarre", "comcalc", "lambbarre", "Chart1", "BitBtn1", "Image1", "abarre"})
-        round.push_back(press({QStringLiteral("Tab")}, QStringLiteral("the keys and the ring on %1").arg(QLatin1String(next)),
-                              [next] {
+        round.push_back(press({QStringLiteral("Tab")},
+                              QStringLiteral("the keys and the ring on %1").arg(QLatin1String(next)), [next] {
                                   QWidget* focused = QApplication::focusWidget();
                                   return focused && focused->objectName() == QLatin1String(next) &&
                                          ringOnScreenAround(focused);
                               }));
-    cases.push_back({QStringLiteral("Tab moves the ring across the controls"), QStringLiteral("abarre"), round});
-    cases.push_back({QStringLiteral("Shift+Tab moves it back"), QStringLiteral("abarre"),
-                     {press({QStringLiteral("shift+Tab")}, QStringLiteral("the keys and the ring on the logo"), [] {
-                         return QApplication::focusWidget() == Form1->Image1 && ringOnScreenAround(Form1->Image1);
-                     })}});
+    cases.push_back(
+        {QStringLiteral("Tab moves the ring across the controls"), QStringLiteral("abarre"), round});
+    cases.push_back(
+        {QStringLiteral("Shift+Tab moves it back"),
+         QStringLiteral("abarre"),
+         {press({QStringLiteral("shift+Tab")}, QStringLiteral("the keys and the ring on the logo"), [] {
+             return QApplication::focusWidget() == Form1->Image1 && ringOnScreenAround(Form1->Image1);
+         })}});
     return cases;
 }
 
@@ -374,9 +386,8 @@ void KeysUnderXTest::keyboardPaths()
     QVERIFY(QTest::qWaitFor([first] { return QApplication::focusWidget() == first; }));
 
     // Put back also when a check fails, for the later rows.
-    const std::unique_ptr<const KeyCase, std::function<void(const KeyCase*)>> restore(&c, [](const KeyCase* k) {
-        k->restore();
-    });
+    const std::unique_ptr<const KeyCase, std::function<void(const KeyCase*)>> restore(
+        &c, [](const KeyCase* k) { k->restore(); });
     KeyScript script(c.steps);
     const QString failure = script.run();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

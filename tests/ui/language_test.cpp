@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QMap>
 #include <QLocale>
+#include <QMap>
 
 #include "ui/form1.hpp"
 #include "ui/form2.hpp"
@@ -86,7 +86,8 @@ void LanguageTest::chartMenuEntriesEachHaveTheirOwnLetter()
         const QKeySequence letter = QKeySequence::mnemonic(action->text());
         QVERIFY2(!letter.isEmpty(), qPrintable(action->text() + QStringLiteral(": no letter (&)")));
         const int key = letter[0].key();
-        QVERIFY2(!taken.contains(key), qPrintable(action->text() + QStringLiteral(" has the letter of ") + taken.value(key)));
+        QVERIFY2(!taken.contains(key),
+                 qPrintable(action->text() + QStringLiteral(" has the letter of ") + taken.value(key)));
         taken.insert(key, action->text());
     }
     QVERIFY(taken.size() >= 11);
