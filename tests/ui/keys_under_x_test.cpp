@@ -313,7 +313,7 @@ std::vector<KeyCase> keyCases()
     cases.push_back({QStringLiteral("keypad Enter on ? opens the information window"),
                      QStringLiteral("BitBtn1"), informationWindow(QStringLiteral("KP_Enter")),
                      [] { QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1); }});
-    // The panels' buttons take no Enter from Qt (none is a default one).
+    // Qt gives the panels' buttons no Enter: none of them is an auto-default one.
     cases.push_back({QStringLiteral("Return on a panel's button presses it"),
                      QStringLiteral("abarre"),
                      {press({QStringLiteral("ctrl+shift+x")}, QStringLiteral("the experiment's panel"),
