@@ -39,7 +39,7 @@ test_packages=(
   python3-scipy python3-numpy     # SciPy's curve_fit, which the fit is checked against
   xvfb openbox                    # a real X server and window manager: windows destroyed from outside
   xauth x11-utils                 # xvfb-run's authority file; xwininfo, which finds the package's window
-  xdotool                         # key presses through the X server: the zoom keys as a keyboard sends them
+  xdotool                         # real key presses through the X server (XTEST): the keyboard's paths, the zoom keys
   dbus at-spi2-core python3-pyatspi  # the accessibility bus, read as a screen reader reads it
 )
 

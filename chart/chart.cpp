@@ -243,6 +243,18 @@ void Chart::moveCursorTo(double x)
     announceReadout();
 }
 
+std::optional<QPoint> Chart::cursorPixel() const
+{
+    if (!hasFocus() || !keyboardCursor_ || !readout_.isOn())
+        return std::nullopt;
+    const int sample = cursorSample();
+    if (sample < 0)
+        return std::nullopt;
+    const QPoint at = pixelOf(series_->points()[sample]).toPoint();
+    const QRect plot = plotArea();
+    return QPoint(std::clamp(at.x(), plot.left(), plot.right()), std::clamp(at.y(), plot.top(), plot.bottom()));
+}
+
 void Chart::paintPicture(QPainter& p) const
 {
     view_.paintPicture(p, series_->points(), series_->colour(), marks_, kept_, residuals_);

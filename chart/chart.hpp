@@ -162,6 +162,9 @@ public:
     // Steps the cursor that many samples, stopping at the view's ends, and
     // shows it (a cursor key, or an assistive technology's Increase).
     void stepCursor(int samples);
+    // Where the keyboard cursor stands while it shows (the chart has the
+    // keys), in the chart's pixels, within the plotting area.
+    std::optional<QPoint> cursorPixel() const;
 
     // The chart as it shows, without readout or zoom rectangle, painted
     // afresh with `p` (onto a picture file, vector where it can be).

@@ -49,79 +49,127 @@
 <context>
     <name>ChartTools</name>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="32"/>
         <source>Réinitialiser le zoom</source>
-        <translation>Reset zoom</translation>
+        <translation type="vanished">Reset zoom</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="36"/>
+        <source>&amp;Réinitialiser le zoom</source>
+        <translation>&amp;Reset zoom</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="40"/>
         <source>Zoom a&amp;vant</source>
         <translation>Zoom &amp;in</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="37"/>
+        <location filename="../ui/chart_tools.cpp" line="41"/>
         <source>Zoom arr&amp;ière</source>
         <translation>Zoom o&amp;ut</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="38"/>
-        <source>Décaler la vue à &amp;gauche</source>
-        <translation>Pa&amp;n left</translation>
-    </message>
-    <message>
-        <location filename="../ui/chart_tools.cpp" line="39"/>
-        <source>Décaler la vue à droi&amp;te</source>
-        <translation>Pan ri&amp;ght</translation>
-    </message>
-    <message>
-        <location filename="../ui/chart_tools.cpp" line="41"/>
-        <source>Expérience…</source>
-        <translation>Experiment…</translation>
-    </message>
-    <message>
         <location filename="../ui/chart_tools.cpp" line="42"/>
-        <source>Comparer avec une mesure…</source>
-        <translation>Compare with a measurement…</translation>
+        <source>Décaler la vue à &amp;gauche</source>
+        <translation>Pan l&amp;eft</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="43"/>
-        <source>Repères théoriques</source>
-        <translation>Theory marks</translation>
+        <source>Décaler la vue à dr&amp;oite</source>
+        <translation>Pan ri&amp;ght</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="45"/>
-        <source>Zéros entre les franges (N fentes)</source>
-        <translation>Zeros between the fringes (N slits)</translation>
+        <source>E&amp;xpérience…</source>
+        <translation>E&amp;xperiment…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="46"/>
+        <source>Comparer avec une &amp;mesure…</source>
+        <translation>Compare with a &amp;measurement…</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="47"/>
-        <source>Figer la courbe</source>
-        <translation>Freeze curve</translation>
+        <source>Repères &amp;théoriques</source>
+        <translation>&amp;Theory marks</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="48"/>
-        <source>Effacer les courbes figées</source>
-        <translation>Clear frozen curves</translation>
-    </message>
-    <message>
-        <location filename="../ui/chart_tools.cpp" line="50"/>
-        <source>Copier l&apos;image</source>
-        <translation>Copy picture</translation>
+        <location filename="../ui/chart_tools.cpp" line="49"/>
+        <source>&amp;Zéros entre les franges (N fentes)</source>
+        <translation>&amp;Zeros between the fringes (N slits)</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="51"/>
-        <source>Enregistrer l&apos;image…</source>
-        <translation>Save picture…</translation>
+        <source>&amp;Figer la courbe</source>
+        <translation>&amp;Freeze curve</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="52"/>
-        <source>Exporter les données (CSV)…</source>
-        <translation>Export data (CSV)…</translation>
+        <source>Eff&amp;acer les courbes figées</source>
+        <translation>C&amp;lear frozen curves</translation>
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="54"/>
+        <source>&amp;Copier l&apos;image</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="55"/>
+        <source>&amp;Enregistrer l&apos;image…</source>
+        <translation>&amp;Save picture…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="56"/>
+        <source>Exporter les &amp;données (CSV)…</source>
+        <translation>Export &amp;data (CSV)…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="58"/>
+        <source>Exporter les données (CSV, ta&amp;bleur français)…</source>
+        <translation>Export data (CSV, Fre&amp;nch spreadsheet)…</translation>
+    </message>
+    <message>
+        <source>Décaler la vue à droi&amp;te</source>
+        <translation type="vanished">Pan ri&amp;ght</translation>
+    </message>
+    <message>
+        <source>Expérience…</source>
+        <translation type="vanished">Experiment…</translation>
+    </message>
+    <message>
+        <source>Comparer avec une mesure…</source>
+        <translation type="vanished">Compare with a measurement…</translation>
+    </message>
+    <message>
+        <source>Repères théoriques</source>
+        <translation type="vanished">Theory marks</translation>
+    </message>
+    <message>
+        <source>Zéros entre les franges (N fentes)</source>
+        <translation type="vanished">Zeros between the fringes (N slits)</translation>
+    </message>
+    <message>
+        <source>Figer la courbe</source>
+        <translation type="vanished">Freeze curve</translation>
+    </message>
+    <message>
+        <source>Effacer les courbes figées</source>
+        <translation type="vanished">Clear frozen curves</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation type="vanished">Copy picture</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation type="vanished">Save picture…</translation>
+    </message>
+    <message>
+        <source>Exporter les données (CSV)…</source>
+        <translation type="vanished">Export data (CSV)…</translation>
+    </message>
+    <message>
         <source>Exporter les données (CSV, tableur français)…</source>
-        <translation>Export data (CSV, French spreadsheet)…</translation>
+        <translation type="vanished">Export data (CSV, French spreadsheet)…</translation>
     </message>
 </context>
 <context>
@@ -925,7 +973,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="264"/>
+        <location filename="../ui/form1.cpp" line="267"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>
@@ -958,12 +1006,12 @@ wavelength: they do not.</translation>
 <context>
     <name>platform::Bitmap</name>
     <message>
-        <location filename="../platform/bitmap.cpp" line="29"/>
+        <location filename="../platform/bitmap.cpp" line="52"/>
         <source>Ressource bitmap illisible : %1</source>
         <translation>Unreadable bitmap resource: %1</translation>
     </message>
     <message>
-        <location filename="../platform/bitmap.cpp" line="34"/>
+        <location filename="../platform/bitmap.cpp" line="46"/>
         <source>Ressource bitmap introuvable : %1</source>
         <translation>Bitmap resource not found: %1</translation>
     </message>

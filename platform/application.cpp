@@ -30,7 +30,14 @@ Application::~Application()
     instance_ = nullptr;
 }
 
-void Application::initialize() { installAccessibility(); }
+void Application::initialize()
+{
+    installAccessibility();
+    if (!focusFrame_)
+        focusFrame_ = std::make_unique<FocusFrame>();
+    if (!enterPressesButtons_)
+        enterPressesButtons_ = std::make_unique<EnterPressesButtons>();
+}
 
 void Application::setTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
 

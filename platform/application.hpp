@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/display_check.hpp"
+#include "platform/enter_presses_buttons.hpp"
+#include "platform/focus_frame.hpp"
 #include "platform/foreign_destruction.hpp"
 #include "platform/form.hpp"
 
@@ -24,7 +26,8 @@ public:
     static Application* instance() { return instance_; }
 
     // Ready for the first window: assistive technologies learn what our
-    // own controls are.
+    // own controls are, the focused control shows a ring, and Enter
+    // presses a focused button.
     void initialize();
 
     // The program's name for the desktop: application name, window class,
@@ -71,6 +74,8 @@ private:
     QWidget* mainForm_ = nullptr;
     // Every window destroyed from outside, dialogs and the main one.
     std::unique_ptr<ForeignDestructionWatch> foreignDestruction_;
+    std::unique_ptr<FocusFrame> focusFrame_;
+    std::unique_ptr<EnterPressesButtons> enterPressesButtons_;
     std::vector<OwnedForm> forms_;  // after app_: destroyed before it
 };
 

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -70,7 +68,7 @@ void Image::activate() { emit clicked(); }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
+    QPainter painter(this);
     if (canvas_) {
         if (devicePixelRatioF() == 1) {
             painter.drawImage(0, 0, canvas_->bitmap());
@@ -90,13 +88,6 @@ void Image::paintEvent(QPaintEvent*)
             painter.restore();
         }
         canvas_->painted();
-    }
-    if (hasFocus()) {
-        // Where the keyboard is, as on every other control.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.backgroundColor = palette().color(QPalette::Window);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 

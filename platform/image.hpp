@@ -22,7 +22,8 @@ public:
     bool hasPicture() const { return canvas_ != nullptr; }
 
     // A picture that opens something, like the logo: a link that the
-    // keyboard reaches (Tab), and Enter or Space activates as a click does.
+    // keyboard reaches (Tab), and Enter or Space activates as a click does;
+    // the focus frame (focus_frame.hpp) shows when it has the keys.
     bool isLink() const { return link_; }
     void setLink(bool link);
     // What a click does: emits clicked().

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart_tools.hpp"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -29,29 +32,30 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     : QObject(parent), chart_(chart), pattern_(pattern), exports_(std::make_unique<ChartExport>(chart, strip, pattern))
 {
     chart.setContextMenuPolicy(Qt::ActionsContextMenu);
-    resetZoom = addAction(tr("Réinitialiser le zoom"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    // Each entry's letter (&) picks it in the open menu: one letter per entry.
+    resetZoom = addAction(tr("&Réinitialiser le zoom"), QKeySequence(Qt::CTRL | Qt::Key_0));
     // The sliders take no + or -, which serve the whole window; they move
     // with an arrow under any modifier, so the pan keys serve the chart
     // only, when it has the keyboard.
     zoomIn = addAction(tr("Zoom a&vant"), QKeySequence(Qt::Key_Plus));
     zoomOut = addAction(tr("Zoom arr&ière"), QKeySequence(Qt::Key_Minus));
     panLeft = addAction(tr("Décaler la vue à &gauche"), QKeySequence(Qt::CTRL | Qt::Key_Left), Qt::WidgetShortcut);
-    panRight = addAction(tr("Décaler la vue à droi&te"), QKeySequence(Qt::CTRL | Qt::Key_Right), Qt::WidgetShortcut);
+    panRight = addAction(tr("Décaler la vue à dr&oite"), QKeySequence(Qt::CTRL | Qt::Key_Right), Qt::WidgetShortcut);
     addSeparator();
-    showExperiment = addAction(tr("Expérience…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
-    compareMeasurement = addAction(tr("Comparer avec une mesure…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    showMarks = addAction(tr("Repères théoriques"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    showExperiment = addAction(tr("E&xpérience…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    compareMeasurement = addAction(tr("Comparer avec une &mesure…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    showMarks = addAction(tr("Repères &théoriques"), QKeySequence(Qt::CTRL | Qt::Key_M));
     showMarks->setCheckable(true);
-    showSlitZeros = addAction(tr("Zéros entre les franges (N fentes)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    showSlitZeros = addAction(tr("&Zéros entre les franges (N fentes)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     showSlitZeros->setCheckable(true);
-    freeze = addAction(tr("Figer la courbe"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    clearFrozen = addAction(tr("Effacer les courbes figées"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    freeze = addAction(tr("&Figer la courbe"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    clearFrozen = addAction(tr("Eff&acer les courbes figées"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     addSeparator();
-    copyPicture = addAction(tr("Copier l'image"), QKeySequence::Copy);
-    savePictureAs = addAction(tr("Enregistrer l'image…"), QKeySequence::Save);
-    exportData = addAction(tr("Exporter les données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    copyPicture = addAction(tr("&Copier l'image"), QKeySequence::Copy);
+    savePictureAs = addAction(tr("&Enregistrer l'image…"), QKeySequence::Save);
+    exportData = addAction(tr("Exporter les &données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     exportDataFrench =
-        addAction(tr("Exporter les données (CSV, tableur français)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+        addAction(tr("Exporter les données (CSV, ta&bleur français)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
 
     using platform::connectHandler;
     connectHandler(resetZoom, &QAction::triggered, [this](QObject*) { chart_.restoreAxes(); });
@@ -75,6 +79,23 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
 
     chart.setReadoutText(
         [this](const chart::Readout::Place& place) { return readoutLines(place.x, place.y, place.nearKeptCurves); });
+
+    // The menu is the window's only one, and its entries' shortcuts work
+    // anywhere in the window: the keys that open a context menu open it
+    // from any control of the window, not only from the chart.
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* opening = new QShortcut(keys, chart.window());
+        opening->setContext(Qt::WindowShortcut);
+        connectHandler(opening, &QShortcut::activated, [this](QObject*) { openMenuFromKeys(); });
+    }
+}
+
+void ChartTools::openMenuFromKeys()
+{
+    const QPoint at = chart_.cursorPixel().value_or(chart_.plotArea().center());
+    // Through the chart's own context menu, as a right click opens it.
+    QContextMenuEvent opening(QContextMenuEvent::Keyboard, at, chart_.mapToGlobal(at));
+    QCoreApplication::sendEvent(&chart_, &opening);
 }
 
 QAction* ChartTools::addAction(const QString& text, const QKeySequence& shortcut, Qt::ShortcutContext context)

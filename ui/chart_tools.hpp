@@ -17,7 +17,8 @@ namespace platform {
 class Image;
 }
 
-// The teaching tools on the main window's chart, all in its context menu:
+// The teaching tools on the main window's chart, all in its context menu
+// (a right click, or Shift+F10 or the Menu key anywhere in the window):
 // the readout under the pointer, theory marks, frozen curves for
 // comparison, and the picture and data taken out of the window. Nothing
 // here changes the live curve, the strip or the slit diagram.
@@ -54,6 +55,10 @@ public:
     QAction* savePictureAs;
     QAction* exportData;
     QAction* exportDataFrench;
+
+    // The menu as Shift+F10 or the Menu key open it: at the chart's
+    // keyboard cursor while it shows, else amid the plotting area.
+    void openMenuFromKeys();
 
 private:
     QAction* addAction(const QString& text, const QKeySequence& shortcut,

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit seam's controls on their own: canvas lines, labels that fit
-// their text, colour conversion and first placement.
+// their text, colour conversion, first placement, and Enter on a button.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTest>
 #include <limits>
 #include <cmath>
+#include <memory>
 
 #include "platform/colour.hpp"
+#include "platform/enter_presses_buttons.hpp"
 #include "platform/form.hpp"
 #include "platform/image.hpp"
 #include "platform/label.hpp"
@@ -48,6 +57,8 @@ private slots:
     void windowFontIsTheLayoutFontBeforeItsWidgetsAreBuilt();
     void firstPlacementCentresTheWholeFrame_data();
     void firstPlacementCentresTheWholeFrame();
+    void enterPressesTheFocusedButtonAsSpaceDoes_data();
+    void enterPressesTheFocusedButtonAsSpaceDoes();
 };
 
 void ControlsTest::canvasStartsWhiteAtTheImagesSize()
@@ -229,6 +240,72 @@ void ControlsTest::firstPlacementCentresTheWholeFrame()
     QFETCH(QSize, frame);
     QFETCH(QPoint, topLeft);
     QCOMPARE(platform::centredFrameTopLeft(available, frame), topLeft);
+}
+
+void ControlsTest::enterPressesTheFocusedButtonAsSpaceDoes_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<QString>("focused");  // "button", "default" (a dialog's) or "check box"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats");  // auto-repeated presses while held
+    QTest::addColumn<int>("clicks");  // of the focused control
+    const int none = Qt::NoModifier, keypad = Qt::KeypadModifier;
+    QTest::newRow("Return, main window") << false << "button" << int(Qt::Key_Return) << none << 0 << 1;
+    QTest::newRow("keypad Enter, main window") << false << "button" << int(Qt::Key_Enter) << keypad << 0 << 1;
+    QTest::newRow("Space, as before") << false << "button" << int(Qt::Key_Space) << none << 0 << 1;
+    QTest::newRow("Return held: one click") << false << "button" << int(Qt::Key_Return) << none << 5 << 1;
+    QTest::newRow("Ctrl+Return: a shortcut's, not the button's") << false << "button" << int(Qt::Key_Return)
+                                                                 << int(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Return, dialog: the focused button, not the default") << true << "button" << int(Qt::Key_Return)
+                                                                        << none << 0 << 1;
+    QTest::newRow("Return on a check box: no toggle") << false << "check box" << int(Qt::Key_Return) << none << 0
+                                                      << 0;
+}
+
+void ControlsTest::enterPressesTheFocusedButtonAsSpaceDoes()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, clicks);
+    const platform::EnterPressesButtons enter;
+    std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
+    auto* layout = new QVBoxLayout(window.get());
+    auto* button = new QPushButton(QStringLiteral("Calculer"));
+    auto* other = new QPushButton(QStringLiteral("Fermer"));
+    auto* box = new QCheckBox(QStringLiteral("libre"));
+    for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(other), static_cast<QWidget*>(box)})
+        layout->addWidget(w);
+    other->setDefault(true);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        QSKIP("this display activates no windows");
+    QAbstractButton* target = focused == QLatin1String("check box") ? static_cast<QAbstractButton*>(box) : button;
+    target->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; }));
+    QSignalSpy clicked(target, &QAbstractButton::clicked), otherClicked(other, &QAbstractButton::clicked);
+
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
+                        repeated);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::KeyPress, false);
+    // Down while the key is held, as under Space.
+    QCOMPARE(target->isDown(), clicks > 0);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QCOMPARE(clicked.count(), 0);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(otherClicked.count(), 0);
+    QVERIFY(!box->isChecked());
 }
 
 QTEST_MAIN(ControlsTest)

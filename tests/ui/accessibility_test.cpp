@@ -209,11 +209,12 @@ void AccessibilityTest::tabVisitsTheControlsInOrderWithTheLogo()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, QStringList({"abarre", "dbarre", "comcalc", "lambbarre", "Chart1", "BitBtn1", "Image1", "abarre"}));
-    // The logo shows where the keyboard is.
+    // The logo shows where the keyboard is, by the focus frame around it.
+    const QRect around = QRect(Form1->Image1->mapTo(Form1, QPoint(0, 0)), Form1->Image1->size()).adjusted(-4, -4, 4, 4);
     Form1->Image1->setFocus();
-    const QImage focused = Form1->Image1->grab().toImage();
+    const QImage focused = Form1->grab(around).toImage();
     Form1->abarre->setFocus();
-    const QImage unfocused = Form1->Image1->grab().toImage();
+    const QImage unfocused = Form1->grab(around).toImage();
     QVERIFY(focused != unfocused);
 }
 

@@ -678,12 +678,12 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(entries, QStringList({"Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière", "Décaler la vue à &gauche",
-                                   "Décaler la vue à droi&te", "Expérience…", "Comparer avec une mesure…", "Repères théoriques",
-                                   "Zéros entre les franges (N fentes)", "Figer la courbe",
-                                   "Effacer les courbes figées", "Copier l'image", "Enregistrer l'image…",
-                                   "Exporter les données (CSV)…",
-                                   "Exporter les données (CSV, tableur français)…"}));
+    QCOMPARE(entries, QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière", "Décaler la vue à &gauche",
+                                   "Décaler la vue à dr&oite", "E&xpérience…", "Comparer avec une &mesure…",
+                                   "Repères &théoriques", "&Zéros entre les franges (N fentes)", "&Figer la courbe",
+                                   "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
+                                   "Exporter les &données (CSV)…",
+                                   "Exporter les données (CSV, ta&bleur français)…"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)

@@ -2,6 +2,7 @@
 // The information dialog, shown modally by "?", and the logo's home-page link.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -311,7 +312,11 @@ void DialogTest::savesAPictureOfTheDialog()
 void DialogTest::openedAndClosedAThousandTimesBuildsNothingNew()
 {
     REQUIRE_WINDOW_ACTIVATION();
-    const auto objects = [] { return Form2->findChildren<QObject*>().size(); };
+    // The program's one focus frame goes into whichever window has the
+    // keys: it is not the dialog's.
+    const auto objects = [] {
+        return Form2->findChildren<QObject*>().size() - Form2->findChildren<QFocusFrame*>().size();
+    };
     const qsizetype children = objects();
     const qsizetype windows = QApplication::topLevelWidgets().size();
     int shown = 0;

@@ -70,7 +70,7 @@ void ExperimentTest::panelIsClosedAtStartAndOpensFromTheMenuAndItsShortcut()
     QVERIFY(Form1->experiment().isDoubleSlitAtOneMetre());
     Window w;
     QVERIFY(!w.panel().isVisible());
-    QCOMPARE(w.form.chartTools->showExperiment->text(), QStringLiteral("Expérience…"));
+    QCOMPARE(w.form.chartTools->showExperiment->text(), QStringLiteral("E&xpérience…"));
     QCOMPARE(w.form.chartTools->showExperiment->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     w.form.activateWindow();
     if (!QTest::qWaitForWindowActive(&w.form))
@@ -238,6 +238,9 @@ void ExperimentTest::backToTwoSlitsAtOneMetreIsThePartsWindowAgain()
     QVERIFY(window_checks::grabWindow(w.form) != before);
     QTest::mouseClick(w.panel().reset, Qt::LeftButton);
     w.form.Series1->refresh();
+    // The window active again, as it was, with the focus frame on its slider.
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
     const QImage after = window_checks::grabWindow(w.form);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == before);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's language follows the desktop's: run with LANGUAGE set,
 // and ONDAVIX_EXPECTED_LANGUAGE saying what the windows must speak.
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLocale>
+#include <QMap>
 
 #include "ui/form1.hpp"
 #include "ui/form2.hpp"
@@ -16,6 +19,7 @@ private slots:
     void choosesTheFirstLanguageItSpeaks_data();
     void choosesTheFirstLanguageItSpeaks();
     void windowsSpeakTheDesktopsLanguage();
+    void chartMenuEntriesEachHaveTheirOwnLetter();
 };
 
 void LanguageTest::choosesTheFirstLanguageItSpeaks_data()
@@ -73,6 +77,24 @@ void LanguageTest::windowsSpeakTheDesktopsLanguage()
     QCOMPARE(QLocale().decimalPoint(), english ? QStringLiteral(".") : QStringLiteral(","));
     QCOMPARE(Form1->Chart1->labelText(0.5), english ? QStringLiteral("0.5") : QStringLiteral("0,5"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), says("Annuler", "Cancel"));
+}
+
+void LanguageTest::chartMenuEntriesEachHaveTheirOwnLetter()
+{
+    // In the open menu a letter picks its entry at once only where no
+    // other entry has it; in every language, every entry has one.
+    QMap<int, QString> taken;
+    for (const QAction* action : Form1->Chart1->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(action->text() + QStringLiteral(": no letter (&)")));
+        const int key = letter[0].key();
+        QVERIFY2(!taken.contains(key),
+                 qPrintable(action->text() + QStringLiteral(" has the letter of ") + taken.value(key)));
+        taken.insert(key, action->text());
+    }
+    QVERIFY(taken.size() >= 11);
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(LanguageTest)

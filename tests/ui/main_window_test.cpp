@@ -129,11 +129,15 @@ void MainWindowTest::panelsOfTheAdditionsWaitUntilFirstUsed()
 
 void MainWindowTest::calculerTwiceLeavesTheSamePixels()
 {
+    // A click gives the button the keys, and the focus frame with them:
+    // it has them in both pictures.
+    Form1->comcalc->setFocus();
     const QImage before = window_checks::grabWindow(*Form1);
     const QList<QPointF> points = Form1->Series1->points();
     QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
     QTest::mouseClick(Form1->comcalc, Qt::LeftButton);
     const QImage after = window_checks::grabWindow(*Form1);
+    Form1->abarre->setFocus();
     QCOMPARE(Form1->Series1->points(), points);
     QCOMPARE(after, before);
 }
@@ -188,7 +192,7 @@ void MainWindowTest::chartZoomsIntoADraggedRectangleAndItsMenuRestores()
     // A right click opens the chart's menu, whose first entry restores the axes.
     QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
     QAction* first = chart->actions().constFirst();
-    QCOMPARE(first->text(), QStringLiteral("Réinitialiser le zoom"));
+    QCOMPARE(first->text(), QStringLiteral("&Réinitialiser le zoom"));
     QCOMPARE(chart->bottomRange(), zoomed);
     first->trigger();
     QCOMPARE(chart->bottomRange(), QPointF(-100, 100));

@@ -95,7 +95,7 @@ void MeasurementTest::initTestCase() { QCOMPARE(QLocale().language(), QLocale::F
 void MeasurementTest::sensorFileIsLaidOverFittedAndApplied()
 {
     Window w;
-    QCOMPARE(w.form.chartTools->compareMeasurement->text(), QStringLiteral("Comparer avec une mesure…"));
+    QCOMPARE(w.form.chartTools->compareMeasurement->text(), QStringLiteral("Comparer avec une &mesure…"));
     QVERIFY(!w.panel().isVisible());
     w.compare(w.write(QStringLiteral("capteur.csv"), sensorCsv()));
     QVERIFY(QTest::qWaitForWindowExposed(&w.panel()));
