@@ -49,59 +49,69 @@
 <context>
     <name>ChartTools</name>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="30"/>
+        <location filename="../ui/chart_tools.cpp" line="33"/>
         <source>Réinitialiser le zoom</source>
         <translation>Reset zoom</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="32"/>
+        <location filename="../ui/chart_tools.cpp" line="35"/>
         <source>Expérience…</source>
         <translation>Experiment…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="33"/>
+        <location filename="../ui/chart_tools.cpp" line="36"/>
         <source>Comparer avec une mesure…</source>
         <translation>Compare with a measurement…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="34"/>
+        <location filename="../ui/chart_tools.cpp" line="37"/>
         <source>Repères théoriques</source>
         <translation>Theory marks</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="36"/>
+        <location filename="../ui/chart_tools.cpp" line="39"/>
         <source>Zéros entre les franges (N fentes)</source>
         <translation>Zeros between the fringes (N slits)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="38"/>
+        <location filename="../ui/chart_tools.cpp" line="41"/>
         <source>Figer la courbe</source>
         <translation>Freeze curve</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="39"/>
+        <location filename="../ui/chart_tools.cpp" line="42"/>
         <source>Effacer les courbes figées</source>
         <translation>Clear frozen curves</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="41"/>
+        <location filename="../ui/chart_tools.cpp" line="44"/>
         <source>Copier l&apos;image</source>
         <translation>Copy picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="42"/>
+        <location filename="../ui/chart_tools.cpp" line="45"/>
         <source>Enregistrer l&apos;image…</source>
         <translation>Save picture…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="43"/>
+        <location filename="../ui/chart_tools.cpp" line="46"/>
         <source>Exporter les données (CSV)…</source>
         <translation>Export data (CSV)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="45"/>
+        <location filename="../ui/chart_tools.cpp" line="48"/>
         <source>Exporter les données (CSV, tableur français)…</source>
         <translation>Export data (CSV, French spreadsheet)…</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="51"/>
+        <source>Mode &amp;présentation</source>
+        <translation>&amp;Presentation mode</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="53"/>
+        <source>Contraste é&amp;levé</source>
+        <translation>&amp;High contrast</translation>
     </message>
 </context>
 <context>
@@ -307,40 +317,40 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>MeasurementTools</name>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="24"/>
-        <location filename="../ui/measurement_tools.cpp" line="111"/>
+        <location filename="../ui/measurement_tools.cpp" line="21"/>
+        <location filename="../ui/measurement_tools.cpp" line="122"/>
         <source>Comparer avec une mesure</source>
         <translation>Compare with a measurement</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="25"/>
+        <location filename="../ui/measurement_tools.cpp" line="22"/>
         <source>Mesures (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Fichiers de mesure (*.csv *.txt *.dat);;Photographies (*.png *.jpg *.jpeg);;Tous les fichiers (*)</source>
         <translation>Measurements (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Measurement files (*.csv *.txt *.dat);;Photographs (*.png *.jpg *.jpeg);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="100"/>
+        <location filename="../ui/measurement_tools.cpp" line="111"/>
         <source>une photographie se compare depuis la fenêtre, où l&apos;on trace la ligne et l&apos;échelle</source>
         <translation>a photograph is compared from the window, where the line and the scale are marked</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="112"/>
+        <location filename="../ui/measurement_tools.cpp" line="123"/>
         <source>%1 n&apos;a pas été chargé ; ce que montre la courbe reste tel quel.
 %2</source>
         <translation>%1 was not loaded; what the chart shows stays as it was.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="131"/>
+        <location filename="../ui/measurement_tools.cpp" line="142"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="188"/>
+        <location filename="../ui/measurement_tools.cpp" line="199"/>
         <source>Résidus : mesure − ajustement</source>
         <translation>Residuals: measurement − fit</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="197"/>
+        <location filename="../ui/measurement_tools.cpp" line="208"/>
         <source>Choisissez les longueurs libres, puis « Ajuster ».</source>
         <translation>Choose the free lengths, then “Fit”.</translation>
     </message>
@@ -348,339 +358,339 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>PatternTexts</name>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="23"/>
+        <location filename="../ui/pattern_texts.cpp" line="25"/>
         <source>%1 micromètres</source>
         <translation>%1 micrometres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="32"/>
-        <location filename="../ui/pattern_texts.cpp" line="52"/>
+        <location filename="../ui/pattern_texts.cpp" line="34"/>
+        <location filename="../ui/pattern_texts.cpp" line="54"/>
         <source>%1 nm</source>
         <translation>%1 nm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="35"/>
+        <location filename="../ui/pattern_texts.cpp" line="37"/>
         <source>1 fente</source>
         <translation>1 slit</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="35"/>
+        <location filename="../ui/pattern_texts.cpp" line="37"/>
         <source>%1 fentes</source>
         <translation>%1 slits</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="39"/>
+        <location filename="../ui/pattern_texts.cpp" line="41"/>
         <source>D = %1 m</source>
         <translation>D = %1 m</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="46"/>
+        <location filename="../ui/pattern_texts.cpp" line="48"/>
         <source>lumière blanche (D65)</source>
         <translation>white light (D65)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="48"/>
+        <location filename="../ui/pattern_texts.cpp" line="50"/>
         <source>lumière blanche (A)</source>
         <translation>white light (A)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="73"/>
+        <location filename="../ui/pattern_texts.cpp" line="75"/>
         <source>a = %1 µm, d = %2 µm, %3</source>
         <translation>a = %1 µm, d = %2 µm, %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="77"/>
+        <location filename="../ui/pattern_texts.cpp" line="79"/>
         <source>a = %1 µm, d = %2 µm, %3 nm</source>
         <translation>a = %1 µm, d = %2 µm, %3 nm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="95"/>
+        <location filename="../ui/pattern_texts.cpp" line="97"/>
         <source>Lumière blanche : frange centrale blanche, franges colorées qui s&apos;effacent au-delà de quelques ordres</source>
         <translation>White light: a white central fringe, coloured fringes that wash out after a few orders</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="98"/>
+        <location filename="../ui/pattern_texts.cpp" line="100"/>
         <source>Interfrange %1 mm, demi-largeur du maximum central %2 mm</source>
         <translation>Fringe spacing %1 mm, half-width of the central maximum %2 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="100"/>
+        <location filename="../ui/pattern_texts.cpp" line="102"/>
         <source>Une seule fente : pas de franges d&apos;interférences, demi-largeur du maximum central %1 mm</source>
         <translation>A single slit: no interference fringes, half-width of the central maximum %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="107"/>
+        <location filename="../ui/pattern_texts.cpp" line="109"/>
         <source>Courbe figée (%1)</source>
         <translation>Frozen curve (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="120"/>
+        <location filename="../ui/pattern_texts.cpp" line="122"/>
         <source>x = %1 mm · Y = %2</source>
         <translation>x = %1 mm · Y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="122"/>
+        <location filename="../ui/pattern_texts.cpp" line="124"/>
         <source>x = %1 mm · I = %2</source>
         <translation>x = %1 mm · I = %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="124"/>
+        <location filename="../ui/pattern_texts.cpp" line="126"/>
         <source>%1 · I = %2</source>
         <translation>%1 · I = %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="146"/>
+        <location filename="../ui/pattern_texts.cpp" line="148"/>
         <source>Zéros voisins des maxima principaux à λD/(Nd) = %1 mm</source>
         <translation>Zeros next to the principal maxima at λD/(Nd) = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="150"/>
+        <location filename="../ui/pattern_texts.cpp" line="152"/>
         <source>Mesure (%1)</source>
         <translation>Measurement (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="155"/>
+        <location filename="../ui/pattern_texts.cpp" line="157"/>
         <source>Ajustement (a = %1 µm, d = %2 µm)</source>
         <translation>Fit (a = %1 µm, d = %2 µm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="166"/>
+        <location filename="../ui/pattern_texts.cpp" line="168"/>
         <source>a, d, λ et D ne peuvent sortir ensemble : la figure ne dépend que de a/(λD) et d/(λD) ; tenez-en au moins deux</source>
         <translation>a, d, λ and D cannot all come out: the pattern depends only on a/(λD) and d/(λD); hold at least two of them</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="167"/>
+        <location filename="../ui/pattern_texts.cpp" line="169"/>
         <source>λ et D ne peuvent être libres ensemble : la figure ne les contient que par leur produit λD</source>
         <translation>λ and D cannot both be free: the pattern holds them only through their product λD</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="168"/>
+        <location filename="../ui/pattern_texts.cpp" line="170"/>
         <source>λ ne peut être libre en lumière blanche, qui contient toutes les longueurs d&apos;onde</source>
         <translation>λ cannot be free in white light, which holds every wavelength</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="169"/>
+        <location filename="../ui/pattern_texts.cpp" line="171"/>
         <source>d ne peut être libre derrière une seule fente : il ne joue aucun rôle</source>
         <translation>d cannot be free behind a single slit: it plays no part</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="170"/>
+        <location filename="../ui/pattern_texts.cpp" line="172"/>
         <source>derrière une seule fente, la figure ne donne qu&apos;un nombre, a/(λD) : une seule longueur libre au plus</source>
         <translation>behind a single slit the pattern gives one number, a/(λD): one free length at most</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="171"/>
+        <location filename="../ui/pattern_texts.cpp" line="173"/>
         <source>la figure ne donne que deux nombres, a/(λD) et d/(λD) : deux longueurs libres au plus</source>
         <translation>the pattern gives two numbers, a/(λD) and d/(λD): two free lengths at most</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="172"/>
+        <location filename="../ui/pattern_texts.cpp" line="174"/>
         <source>trop peu de points pour les paramètres libres (longueurs, échelle, fond et centre)</source>
         <translation>too few points for the free parameters (lengths, scale, background and centre)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="173"/>
+        <location filename="../ui/pattern_texts.cpp" line="175"/>
         <source>l&apos;ajustement n&apos;a pas convergé : essayez d&apos;autres valeurs de départ</source>
         <translation>the fit did not converge: try other starting values</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="174"/>
+        <location filename="../ui/pattern_texts.cpp" line="176"/>
         <source>les paramètres ne se distinguent pas : leurs incertitudes ne sont pas finies</source>
         <translation>the parameters cannot be told apart: their uncertainties are not finite</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="191"/>
+        <location filename="../ui/pattern_texts.cpp" line="193"/>
         <source>lignes %1 et une autre</source>
         <translation>lines %1 and one more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="193"/>
+        <location filename="../ui/pattern_texts.cpp" line="195"/>
         <source>lignes %1 et %2 autres</source>
         <translation>lines %1 and %2 more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="195"/>
+        <location filename="../ui/pattern_texts.cpp" line="197"/>
         <source>ligne %1</source>
         <translation>line %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="197"/>
+        <location filename="../ui/pattern_texts.cpp" line="199"/>
         <source>lignes %1 et %2</source>
         <translation>lines %1 and %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="206"/>
+        <location filename="../ui/pattern_texts.cpp" line="208"/>
         <source>Le fichier ne contient aucune mesure : aucune ligne de position et d&apos;intensité.</source>
         <translation>The file holds no measurement: no line of position and intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="208"/>
+        <location filename="../ui/pattern_texts.cpp" line="210"/>
         <source>La %1 ne contient qu&apos;un nombre : il en faut deux par ligne, la position et l&apos;intensité.</source>
         <translation>Only one number on %1: each line needs two, the position and the intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="210"/>
+        <location filename="../ui/pattern_texts.cpp" line="212"/>
         <source>La %1 n&apos;est pas faite de deux nombres (position, intensité).</source>
         <translation>Not two numbers (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="211"/>
+        <location filename="../ui/pattern_texts.cpp" line="213"/>
         <source>Les %1 ne sont pas faites de deux nombres (position, intensité).</source>
         <translation>Not two numbers (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="214"/>
+        <location filename="../ui/pattern_texts.cpp" line="216"/>
         <source>La %1 contient un nombre qui n&apos;est pas fini (NaN ou infini).</source>
         <translation>A number that is not finite (NaN or infinity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="215"/>
+        <location filename="../ui/pattern_texts.cpp" line="217"/>
         <source>Les %1 contiennent un nombre qui n&apos;est pas fini (NaN ou infini).</source>
         <translation>Numbers that are not finite (NaN or infinity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="217"/>
+        <location filename="../ui/pattern_texts.cpp" line="219"/>
         <source>Le fichier ne contient qu&apos;un en-tête, aucune mesure.</source>
         <translation>The file holds a header and no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="218"/>
+        <location filename="../ui/pattern_texts.cpp" line="220"/>
         <source>Toutes les intensités sont égales : le fichier ne montre aucune figure à comparer.</source>
         <translation>Every intensity is the same: the file holds no pattern to compare with.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="219"/>
+        <location filename="../ui/pattern_texts.cpp" line="221"/>
         <source>Le fichier dépasse 64 Mio : ce n&apos;est pas une mesure.</source>
         <translation>The file is larger than 64 MiB: it is no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="221"/>
+        <location filename="../ui/pattern_texts.cpp" line="223"/>
         <source>La ligne n&apos;a pas de longueur : tracez-la d&apos;un côté des franges à l&apos;autre.</source>
         <translation>The line has no length: draw it from one side of the fringes to the other.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="223"/>
+        <location filename="../ui/pattern_texts.cpp" line="225"/>
         <source>Les deux points de l&apos;échelle sont confondus : marquez deux points à distance connue.</source>
         <translation>The scale&apos;s two points lie on one another: mark two points a known distance apart.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="225"/>
+        <location filename="../ui/pattern_texts.cpp" line="227"/>
         <source>La distance de l&apos;échelle est nulle : donnez la distance entre ses deux points, en mm.</source>
         <translation>The scale&apos;s distance is zero: give the distance between its two points, in mm.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="226"/>
+        <location filename="../ui/pattern_texts.cpp" line="228"/>
         <source>La bande autour de la ligne est plus étroite qu&apos;un pixel.</source>
         <translation>The band about the line is narrower than one pixel.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="227"/>
+        <location filename="../ui/pattern_texts.cpp" line="229"/>
         <source>La ligne, ou la bande autour d&apos;elle, sort de la photographie.</source>
         <translation>The line, or the band about it, leaves the photograph.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="229"/>
+        <location filename="../ui/pattern_texts.cpp" line="231"/>
         <source>Aucun contraste le long de la ligne : la photographie n&apos;y montre pas de franges.</source>
         <translation>No contrast along the line: the photograph shows no fringes there.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="242"/>
+        <location filename="../ui/pattern_texts.cpp" line="244"/>
         <source>%1 = %2 %3 hors de portée (%4 à %5 %3), laissé tel quel</source>
         <translation>%1 = %2 %3 out of range (%4 to %5 %3), left as it was</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="247"/>
+        <location filename="../ui/pattern_texts.cpp" line="249"/>
         <source>%1 = %2 %3 (%4 arrondi)</source>
         <translation>%1 = %2 %3 (%4 rounded)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="251"/>
+        <location filename="../ui/pattern_texts.cpp" line="253"/>
         <source>Appliqué aux curseurs : %1.</source>
         <translation>Applied to the sliders: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="256"/>
+        <location filename="../ui/pattern_texts.cpp" line="263"/>
         <source>La lumière est lue comme la luminance de chaque pixel décodée de sRGB : on suppose que l&apos;appareil l&apos;a écrite sur la courbe de sRGB, sans courbe de tons, contraste ni HDR de son cru, et qu&apos;aucun pixel n&apos;est saturé.</source>
         <translation>The light is read as each pixel&apos;s sRGB-decoded luminance: this assumes the camera wrote it on sRGB&apos;s own curve, with no tone curve, contrast or HDR of its own, and that no pixel is saturated.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="274"/>
+        <location filename="../ui/pattern_texts.cpp" line="281"/>
         <source>Mesure : %1, %2 points</source>
         <translation>Measurement: %1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="276"/>
+        <location filename="../ui/pattern_texts.cpp" line="283"/>
         <source>Pas d&apos;ajustement : %1</source>
         <translation>No fit: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="279"/>
+        <location filename="../ui/pattern_texts.cpp" line="286"/>
         <source>Ajustement convergé en %1 itérations (%2 évaluations du modèle), %3</source>
         <translation>Fit converged in %1 iterations (%2 evaluations of the model), %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="287"/>
+        <location filename="../ui/pattern_texts.cpp" line="294"/>
         <source>libre</source>
         <translation>free</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="287"/>
+        <location filename="../ui/pattern_texts.cpp" line="294"/>
         <source>tenue</source>
         <translation>held</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="291"/>
+        <location filename="../ui/pattern_texts.cpp" line="298"/>
         <source>échelle = %1, fond = %2 (unités de la mesure), centre = %3 mm</source>
         <translation>scale = %1, background = %2 (the measurement&apos;s units), centre = %3 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="295"/>
+        <location filename="../ui/pattern_texts.cpp" line="302"/>
         <source>χ² par degré de liberté : %1</source>
         <translation>χ² per degree of freedom: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="297"/>
+        <location filename="../ui/pattern_texts.cpp" line="304"/>
         <source>Corrélation de a et d : %1</source>
         <translation>Correlation of a and d: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="298"/>
+        <location filename="../ui/pattern_texts.cpp" line="305"/>
         <source>Incertitudes types : la covariance mise à l&apos;échelle du χ² réduit.</source>
         <translation>Standard uncertainties: the covariance scaled by the reduced χ².</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="118"/>
+        <location filename="../ui/pattern_texts.cpp" line="120"/>
         <source>x = %1 mm</source>
         <translation>x = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="127"/>
+        <location filename="../ui/pattern_texts.cpp" line="129"/>
         <source>Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)</source>
         <translation>Fringe spacing i = λD/d = %1 to %2 mm (380 to 780 nm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="131"/>
+        <location filename="../ui/pattern_texts.cpp" line="133"/>
         <source>Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)</source>
         <translation>Half-width of the central maximum λD/a = %1 to %2 mm (380 to 780 nm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="137"/>
+        <location filename="../ui/pattern_texts.cpp" line="139"/>
         <source>Interfrange : aucune (une seule fente)</source>
         <translation>Fringe spacing: none (one slit)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="139"/>
+        <location filename="../ui/pattern_texts.cpp" line="141"/>
         <source>Interfrange i = λD/d = %1 mm</source>
         <translation>Fringe spacing i = λD/d = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="130"/>
-        <location filename="../ui/pattern_texts.cpp" line="141"/>
+        <location filename="../ui/pattern_texts.cpp" line="132"/>
+        <location filename="../ui/pattern_texts.cpp" line="143"/>
         <source>Interfrange : aucune (une seule fente, d = 0)</source>
         <translation>Fringe spacing: none (one slit, d = 0)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="142"/>
+        <location filename="../ui/pattern_texts.cpp" line="144"/>
         <source>Demi-largeur du maximum central λD/a = %1 mm</source>
         <translation>Half-width of the central maximum λD/a = %1 mm</translation>
     </message>
@@ -688,107 +698,107 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>PhotoDialog</name>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="30"/>
+        <location filename="../ui/photo_dialog.cpp" line="31"/>
         <source>Profil d&apos;une photographie</source>
         <translation>Profile of a photograph</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="33"/>
+        <location filename="../ui/photo_dialog.cpp" line="34"/>
         <source>Photographie des franges</source>
         <translation>Photograph of the fringes</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="34"/>
+        <location filename="../ui/photo_dialog.cpp" line="35"/>
         <source>Tracer la &amp;ligne à travers les franges</source>
         <translation>Draw the &amp;line across the fringes</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="35"/>
+        <location filename="../ui/photo_dialog.cpp" line="36"/>
         <source>Marquer l&apos;é&amp;chelle (deux points à distance connue)</source>
         <translation>Mark the s&amp;cale (two points a known distance apart)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="38"/>
+        <location filename="../ui/photo_dialog.cpp" line="39"/>
         <source>Ligne, début, x (pixels)</source>
         <translation>Line, start, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="38"/>
+        <location filename="../ui/photo_dialog.cpp" line="39"/>
         <source>Ligne, début, y (pixels)</source>
         <translation>Line, start, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="39"/>
+        <location filename="../ui/photo_dialog.cpp" line="40"/>
         <source>Ligne, fin, x (pixels)</source>
         <translation>Line, end, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="39"/>
+        <location filename="../ui/photo_dialog.cpp" line="40"/>
         <source>Ligne, fin, y (pixels)</source>
         <translation>Line, end, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="40"/>
+        <location filename="../ui/photo_dialog.cpp" line="41"/>
         <source>Échelle, premier point, x (pixels)</source>
         <translation>Scale, first point, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="40"/>
+        <location filename="../ui/photo_dialog.cpp" line="41"/>
         <source>Échelle, premier point, y (pixels)</source>
         <translation>Scale, first point, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="41"/>
+        <location filename="../ui/photo_dialog.cpp" line="42"/>
         <source>Échelle, second point, x (pixels)</source>
         <translation>Scale, second point, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="41"/>
+        <location filename="../ui/photo_dialog.cpp" line="42"/>
         <source>Échelle, second point, y (pixels)</source>
         <translation>Scale, second point, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="44"/>
+        <location filename="../ui/photo_dialog.cpp" line="45"/>
         <source>Largeur de la bande (pixels)</source>
         <translation>Width of the band (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="45"/>
+        <location filename="../ui/photo_dialog.cpp" line="46"/>
         <source>Distance entre les points de l&apos;échelle (mm)</source>
         <translation>Distance between the scale&apos;s points (mm)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="63"/>
+        <location filename="../ui/photo_dialog.cpp" line="64"/>
         <source>Ligne (x, y → x, y) :</source>
         <translation>Line (x, y → x, y):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="63"/>
+        <location filename="../ui/photo_dialog.cpp" line="64"/>
         <source>&amp;Bande (px) :</source>
         <translation>&amp;Band (px):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="64"/>
+        <location filename="../ui/photo_dialog.cpp" line="65"/>
         <source>Échelle (x, y → x, y) :</source>
         <translation>Scale (x, y → x, y):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="64"/>
+        <location filename="../ui/photo_dialog.cpp" line="65"/>
         <source>&amp;Distance (mm) :</source>
         <translation>&amp;Distance (mm):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="67"/>
+        <location filename="../ui/photo_dialog.cpp" line="68"/>
         <source>Lire le &amp;profil</source>
         <translation>Read the &amp;profile</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="68"/>
+        <location filename="../ui/photo_dialog.cpp" line="69"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="95"/>
+        <location filename="../ui/photo_dialog.cpp" line="96"/>
         <source>Profil de %1</source>
         <translation>Profile of %1</translation>
     </message>
@@ -796,7 +806,7 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>SlitRow</name>
     <message>
-        <location filename="../ui/slit_row.cpp" line="60"/>
+        <location filename="../ui/slit_row.cpp" line="81"/>
         <source>1 px = %1 µm</source>
         <translation>1 px = %1 µm</translation>
     </message>
@@ -905,7 +915,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="240"/>
+        <location filename="../ui/form1.cpp" line="270"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>
@@ -938,12 +948,12 @@ wavelength: they do not.</translation>
 <context>
     <name>platform::Bitmap</name>
     <message>
-        <location filename="../platform/bitmap.cpp" line="25"/>
+        <location filename="../platform/bitmap.cpp" line="29"/>
         <source>Ressource bitmap illisible : %1</source>
         <translation>Unreadable bitmap resource: %1</translation>
     </message>
     <message>
-        <location filename="../platform/bitmap.cpp" line="30"/>
+        <location filename="../platform/bitmap.cpp" line="34"/>
         <source>Ressource bitmap introuvable : %1</source>
         <translation>Bitmap resource not found: %1</translation>
     </message>

@@ -34,14 +34,17 @@ void Image::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     if (canvas_) {
-        if (devicePixelRatioF() == 1) {
-            painter.drawImage(0, 0, canvas_->bitmap());
+        const QImage& bitmap = canvas_->bitmap();
+        if (devicePixelRatioF() == 1 && size() == bitmap.size()) {
+            painter.drawImage(0, 0, bitmap);
         } else {
-            // Spread over the whole screen pixels the picture covers, so
-            // that no row or column at its edge is left unpainted.
+            // Spread over the whole screen pixels the control covers, so
+            // that no row or column at its edge is left unpainted. Larger
+            // than its bitmap (a window shown at a factor), each pixel is
+            // repeated, never smoothed: a strip's column keeps one colour.
             painter.save();
-            painter.drawImage(switchToScreenPixels(painter, QRect(QPoint(0, 0), canvas_->bitmap().size())),
-                              canvas_->bitmap());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(switchToScreenPixels(painter, rect()), bitmap);
             painter.restore();
         }
         canvas_->painted();

@@ -20,6 +20,9 @@ const QColor kBrightFringeColour(0, 170, 150);
 const QColor kSlitZeroColour(200, 120, 40);
 // Frozen curves are dimmed: the live curve stays the one that catches the eye.
 constexpr int kFrozenAlpha = 140;
+// Each frozen curve has its own line, told apart in one light too: dashes,
+// dots, dashes and dots (in pen widths).
+const QList<QList<qreal>> kFrozenDashes = {{4, 3}, {1, 2}, {4, 2, 1, 2}};
 
 }  // namespace
 
@@ -43,6 +46,13 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     exportData = addAction(tr("Exporter les données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     exportDataFrench =
         addAction(tr("Exporter les données (CSV, tableur français)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    addSeparator();
+    // The window's, for a projector: off at start-up; the contrast only while presenting.
+    presentationMode = addAction(tr("Mode &présentation"), QKeySequence(Qt::Key_F11));
+    presentationMode->setCheckable(true);
+    highContrast = addAction(tr("Contraste é&levé"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    highContrast->setCheckable(true);
+    highContrast->setEnabled(false);
 
     using platform::connectHandler;
     connectHandler(resetZoom, &QAction::triggered, [this](QObject*) { chart_.restoreAxes(); });
@@ -120,10 +130,17 @@ void ChartTools::freezeCurve()
 {
     if (frozen_.size() >= kMaximumFrozen)
         frozen_.removeFirst();
+    // The first line the curves kept still leave free.
+    QList<qreal> dashes = kFrozenDashes.constFirst();
+    for (const QList<qreal>& pattern : kFrozenDashes)
+        if (std::none_of(frozen_.cbegin(), frozen_.cend(), [&](const chart::KeptCurve& c) { return c.dashes == pattern; })) {
+            dashes = pattern;
+            break;
+        }
     QColor dimmed = pattern_.experiment.isWhite() ? QColor(Qt::white) : platform::toQColor(pattern_.state.lambcolor);
     dimmed.setAlpha(kFrozenAlpha);
     const QString label = PatternTexts::setting(pattern_.setting());
-    frozen_.append({chart_.series()->points(), dimmed, label, false, PatternTexts::frozenName(label)});
+    frozen_.append({chart_.series()->points(), dimmed, label, false, PatternTexts::frozenName(label), dashes});
     showKept();
 }
 

@@ -28,7 +28,7 @@ public:
     // After each sweep: the marks follow the new setting.
     void patternChanged();
 
-    // The kept curves at most; the oldest goes first.
+    // The kept curves at most; the oldest goes first. Each has its own dashes.
     static constexpr int kMaximumFrozen = 3;
 
     ChartExport& exports() { return *exports_; }
@@ -49,6 +49,9 @@ public:
     QAction* savePictureAs;
     QAction* exportData;
     QAction* exportDataFrench;
+    // The window full screen at the scale that fills it, and its high-contrast look.
+    QAction* presentationMode;
+    QAction* highContrast;
 
 private:
     QAction* addAction(const QString& text, const QKeySequence& shortcut);

@@ -574,7 +574,8 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
                                    "Zéros entre les franges (N fentes)", "Figer la courbe",
                                    "Effacer les courbes figées", "Copier l'image", "Enregistrer l'image…",
                                    "Exporter les données (CSV)…",
-                                   "Exporter les données (CSV, tableur français)…"}));
+                                   "Exporter les données (CSV, tableur français)…", "Mode &présentation",
+                                   "Contraste é&levé"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)
