@@ -80,8 +80,11 @@ QColor PlotView::curveColour(const QColor& colour) const
 QPen PlotView::keptPen(const KeptCurve& curve) const
 {
     QPen pen(curveColour(curve.colour), lineWidth(1));
-    if (!curve.dashes.isEmpty())
+    if (!curve.dashes.isEmpty()) {
         pen.setDashPattern(curve.dashes);
+        // Dashes as long as the pattern says, not lengthened at each end.
+        pen.setCapStyle(Qt::FlatCap);
+    }
     return pen;
 }
 
@@ -447,7 +450,6 @@ QRect PlotView::paintLegend(QPainter& p, const QList<KeptCurve>& kept) const
             opaque.setAlpha(255);
             pen.setColor(opaque);
             pen.setWidth(lineWidth(2));
-            pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
             p.drawLine(box.left() + kPadding, middle, box.left() + kPadding + kSwatch, middle);
         }
