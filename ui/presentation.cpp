@@ -36,7 +36,6 @@ void Presentation::enter()
     on_ = true;
     // The window is never laid out at a factor but here: its size is the layout's.
     layoutSize_ = window_.size();
-    normalGeometry_ = window_.geometry();
     normalState_ = window_.windowState();
     focus_ = window_.focusWidget();
     toggle_.setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)});
@@ -58,9 +57,8 @@ void Presentation::leave()
     chart_.setPixelScale(1);
     if (laidOut)
         laidOut(1);
+    // The window system puts back the place and size it had.
     window_.setWindowState(normalState_);
-    if (!(normalState_ & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        window_.setGeometry(normalGeometry_);
     if (focus_)
         focus_->setFocus(Qt::OtherFocusReason);
 }

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <QSize>
 #include <functional>
 
@@ -49,7 +48,6 @@ private:
     HighContrast highContrast_;
     bool on_ = false;
     QSize layoutSize_;
-    QRect normalGeometry_;
     Qt::WindowStates normalState_;
     QPointer<QWidget> focus_;
 };

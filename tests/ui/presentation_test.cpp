@@ -221,6 +221,8 @@ void PresentationTest::fillsTheScreenAndComesBackExactly()
     // Outside the layout: the window's own ground.
     QCOMPARE(QColor(shown.pixel(2, kScreenHeight / 2)), w.form.palette().color(QPalette::Window));
 
+    // The keys went elsewhere meanwhile; leaving gives them back.
+    w.form.lambbarre->setFocus();
     use(w, leave);
     QVERIFY(!w.tools().presentationMode->isChecked());
     ONDAVIX_TRY_COMPARE(w.form.geometry(), geometry);
