@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QMetaProperty>
+#include <QSlider>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/label.hpp"
+#include "platform/scaled_style.hpp"
 #include "platform/shape.hpp"
 
 namespace platform {
@@ -50,6 +52,17 @@ void collect(QWidget* parent, std::vector<QWidget*>& into)
 }
 
 }  // namespace
+
+LayoutScale::LayoutScale(QWidget& window) : window_(window) {}
+
+LayoutScale::~LayoutScale()
+{
+    // The window's controls outlive this (they go with its QWidget part):
+    // none may keep the style that goes with it.
+    for (const Control& control : controls_)
+        if (qobject_cast<QSlider*>(control.widget.data()))
+            control.widget->setStyle(nullptr);
+}
 
 void LayoutScale::record()
 {
@@ -134,6 +147,7 @@ void LayoutScale::scaleTo(double factor, QPoint origin)
     origin_ = origin;
     // Fonts before places: a label's size follows its font.
     window_.setFont(scaledFont(windowOwnFont_ ? windowFont_ : QApplication::font(&window_), factor));
+    auto sliderStyle = std::make_unique<ScaledSliderStyle>(factor);
     for (const Control& control : controls_) {
         QWidget* widget = control.widget;
         if (!widget)
@@ -144,7 +158,11 @@ void LayoutScale::scaleTo(double factor, QPoint origin)
             widget->metaObject()->property(index).write(widget, scaledFont(font, factor));
         if (auto* shape = qobject_cast<Shape*>(widget))
             shape->setPixelScale(factor);
+        if (qobject_cast<QSlider*>(widget))
+            widget->setStyle(sliderStyle.get());
     }
+    // The sliders have left the style of the factor before.
+    sliderStyle_ = std::move(sliderStyle);
     for (const Control& control : controls_)
         if (control.widget)
             place(control);
@@ -165,7 +183,10 @@ void LayoutScale::restore()
             widget->metaObject()->property(index).write(widget, font);
         if (auto* shape = qobject_cast<Shape*>(widget))
             shape->setPixelScale(1);
+        if (qobject_cast<QSlider*>(widget))
+            widget->setStyle(nullptr);
     }
+    sliderStyle_.reset();
     for (const Control& control : controls_) {
         QWidget* widget = control.widget;
         if (!widget)

@@ -6,20 +6,24 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
+class ScaledSliderStyle;
+
 // The controls of a window built from a stored layout, laid out again at a
 // factor: each control's place and size, every font the layout set (the
 // window's, a control's own, a control's font properties) and the outline
-// of shapes multiplied, the whole drawn from an origin in the window; then
+// of shapes, the parts of sliders multiplied, the whole drawn from an origin in the window; then
 // back exactly as they were. Text is drawn afresh at the larger size, not
 // blown up. Labels keep fitting their text.
 class LayoutScale {
 public:
-    explicit LayoutScale(QWidget& window) : window_(window) {}
+    explicit LayoutScale(QWidget& window);
+    ~LayoutScale();
 
     bool isScaled() const { return scaled_; }
     double factor() const { return factor_; }
@@ -57,6 +61,7 @@ private:
     bool scaled_ = false;
     double factor_ = 1;
     QPoint origin_;
+    std::unique_ptr<ScaledSliderStyle> sliderStyle_;
 };
 
 }  // namespace platform

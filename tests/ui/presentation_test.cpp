@@ -159,6 +159,7 @@ void PresentationTest::fillsTheScreenAndComesBackExactly()
     const int labelFont = w.form.Label1->fontInfo().pixelSize();
     const int chartFont = w.chart().fontInfo().pixelSize();
     const QRect plotBefore = w.chart().plotArea();
+    const QRect thumbBefore = w.form.abarre->thumbRect();
 
     use(w, enter);
     QVERIFY(w.tools().presentationMode->isChecked());
@@ -174,6 +175,9 @@ void PresentationTest::fillsTheScreenAndComesBackExactly()
     QCOMPARE(w.form.Label1->fontInfo().pixelSize(), qRound(labelFont * factor));
     QCOMPARE(w.chart().fontInfo().pixelSize(), qRound(chartFont * factor));
     QVERIFY(w.form.Label1->height() >= qRound(13 * factor) - 1);
+    // The sliders' thumbs as much larger.
+    QVERIFY(std::abs(w.form.abarre->thumbRect().height() - thumbBefore.height() * factor) <= 1);
+    QVERIFY(std::abs(w.form.abarre->thumbRect().width() - thumbBefore.width() * factor) <= 1);
     // The chart's columns still stand over the strip's.
     QCOMPARE(w.chart().plotArea().left() + w.chart().x(), w.form.pic->x());
     QCOMPARE(w.chart().plotArea().width(), w.form.pic->width() + 1);
