@@ -100,6 +100,8 @@ public:
     // the chart shown larger than its layout, on a projector.
     void setPixelScale(double scale);
     double pixelScale() const { return scale_; }
+    // `n` layout pixels at the pixel scale.
+    int pixels(int n) const;
     // A line `width` layout pixels wide (0: the thinnest) at the pixel scale.
     int lineWidth(int width) const;
     // The pen a kept curve is drawn with.
@@ -162,8 +164,6 @@ public:
 private:
     void invalidate();
     void ensureLaidOut() const;
-    // `n` layout pixels at the pixel scale.
-    int pixels(int n) const;
     // A line `line` covers: drawn the thinnest a device allows at scale 1,
     // filled above.
     void fillLine(QPainter& p, const QRect& line, const QColor& colour) const;

@@ -352,7 +352,12 @@ void PresentationTest::picturesOfThePresentation()
     w.freezeTwo();
     use(w, Way::key);
     ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    // The readout under the pointer, at the larger size too.
+    QTest::mouseMove(&w.chart(), w.chart().pixelOf({-40, 0.8}).toPoint());
+    ONDAVIX_TRY_VERIFY(!w.chart().readoutLines().isEmpty());
     QVERIFY(grabShown(w.form).save(outputPath("presentation.png")));
+    QVERIFY(w.chart().readoutBox().height() > 3 * w.form.Label1->fontInfo().pixelSize());
+    QTest::mouseMove(&w.chart(), QPoint(1, 1));
     w.tools().highContrast->setChecked(true);
     QVERIFY(grabShown(w.form).save(outputPath("presentation-high-contrast.png")));
     use(w, Way::key);
