@@ -12,7 +12,7 @@
 
 Presentation::Presentation(platform::Form& window, chart::Chart& chart, QAction& toggle, QAction& contrast)
     : QObject(&window), window_(window), chart_(chart), toggle_(toggle), contrast_(contrast),
-      highContrast_(window, chart)
+      highContrast_(window, chart), layoutSize_(window.size())
 {
     platform::connectHandler(&contrast_, &QAction::toggled, [this](QObject*) {
         highContrast_.setOn(on_ && contrast_.isChecked());
@@ -34,8 +34,6 @@ void Presentation::setOn(bool on)
 void Presentation::enter()
 {
     on_ = true;
-    // The window is never laid out at a factor but here: its size is the layout's.
-    layoutSize_ = window_.size();
     normalState_ = window_.windowState();
     focus_ = window_.focusWidget();
     toggle_.setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)});

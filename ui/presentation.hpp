@@ -24,7 +24,8 @@ class Form;
 class Presentation : public QObject {
 public:
     // `toggle` enters and leaves (and takes Escape while presenting);
-    // `contrast` is the high-contrast look, offered while presenting.
+    // `contrast` is the high-contrast look, offered while presenting. The
+    // window is built from its layout, at the layout's size.
     Presentation(platform::Form& window, chart::Chart& chart, QAction& toggle, QAction& contrast);
 
     bool isOn() const { return on_; }
@@ -47,7 +48,7 @@ private:
     QAction& contrast_;
     HighContrast highContrast_;
     bool on_ = false;
-    QSize layoutSize_;
+    const QSize layoutSize_;
     Qt::WindowStates normalState_;
     QPointer<QWidget> focus_;
 };

@@ -111,6 +111,7 @@ private slots:
     void fillsTheScreenAndComesBackExactly();
     void highContrastIsBrightOnBlackAndGoesWithThePresentation();
     void slidersStillMoveTheDiagramInLayoutUnits();
+    void aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximised();
     void frozenCurvesHaveTheirOwnDashesAndAreNamed();
     void picturesOfThePresentation();
 };
@@ -314,6 +315,24 @@ void PresentationTest::slidersStillMoveTheDiagramInLayoutUnits()
     // Back where the test found them, with their handlers.
     w.set(12, 50, 233);
     QCOMPARE(w.form.f1->width(), 12);
+}
+
+void PresentationTest::aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximised()
+{
+    Window w;
+    const QSize layout = w.form.size();
+    w.form.showMaximized();
+    ONDAVIX_TRY_VERIFY(w.form.isMaximized() && w.form.size() != layout);
+    const QRect maximised = w.form.geometry();
+    use(w, Way::key);
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QCOMPARE(w.chart().pixelScale(), screenFactor(layout));
+    use(w, Way::escape);
+    ONDAVIX_TRY_VERIFY(w.form.isMaximized());
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), maximised);
+    QCOMPARE(w.form.layoutGeometry(w.form.Chart1), w.form.Chart1->geometry());
+    w.form.showNormal();
+    ONDAVIX_TRY_COMPARE(w.form.size(), layout);
 }
 
 void PresentationTest::frozenCurvesHaveTheirOwnDashesAndAreNamed()
