@@ -7,7 +7,7 @@
 const QColor HighContrast::kGround(Qt::black);
 const QColor HighContrast::kInk(Qt::white);
 const QColor HighContrast::kGrid(128, 128, 128);
-const QColor HighContrast::kButton(48, 48, 48);
+const QColor HighContrast::kButton(80, 80, 80);
 
 QPalette HighContrast::palette()
 {

@@ -15,7 +15,8 @@ class Chart;
 // outlines, a grey grid, curves lightened to a contrast of at least 7:1;
 // then back to the window's own colours exactly. (Contrast ratios as sRGB
 // luminance gives them: white on black 21:1; the grid, #808080, 5.3:1;
-// the buttons' white text on #303030, 13.2:1.)
+// the buttons' white text on #505050, 8.1:1, a slider's thumb of that
+// grey 2.6:1 on black beside its yellow track, 19.6:1.)
 class HighContrast {
 public:
     static constexpr double kCurveContrast = 7.0;

@@ -262,7 +262,10 @@ void PresentationTest::highContrastIsBrightOnBlackAndGoesWithThePresentation()
     QCOMPARE(w.form.Label4->palette().color(QPalette::WindowText), HighContrast::kInk);
     QCOMPARE(w.chart().titleColour(), HighContrast::kInk);
     QCOMPARE(w.chart().gridColour(), HighContrast::kGrid);
+    // The contrasts the look promises, on its own colours.
     QVERIFY(chart::contrastRatio(HighContrast::kGrid, HighContrast::kGround) >= 4.5);
+    QVERIFY(chart::contrastRatio(HighContrast::kInk, HighContrast::kButton) >= 7);
+    QCOMPARE(chart::contrastRatio(HighContrast::kInk, HighContrast::kGround), 21.0);
     // The label's text is white on the grab.
     const QRect label(w.form.Label1->mapTo(&w.form, QPoint()), w.form.Label1->size());
     int white = 0;
