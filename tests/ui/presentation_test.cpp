@@ -16,6 +16,8 @@
 #include "ui/high_contrast.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/presentation.hpp"
+#include "ui/experiment_panel.hpp"
+#include "ui/slit_row.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
 
@@ -112,6 +114,7 @@ private slots:
     void highContrastIsBrightOnBlackAndGoesWithThePresentation();
     void slidersStillMoveTheDiagramInLayoutUnits();
     void aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximised();
+    void rowOfSlitsKeepsItsScaleAtTheFactor();
     void frozenCurvesHaveTheirOwnDashesAndAreNamed();
     void picturesOfThePresentation();
 };
@@ -336,6 +339,28 @@ void PresentationTest::aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximise
     QCOMPARE(w.form.layoutGeometry(w.form.Chart1), w.form.Chart1->geometry());
     w.form.showNormal();
     ONDAVIX_TRY_COMPARE(w.form.size(), layout);
+}
+
+void PresentationTest::rowOfSlitsKeepsItsScaleAtTheFactor()
+{
+    Window w(12, 100, 233);
+    w.form.experimentPanel().setExperiment({20, 150, model::Light::monochromatic});
+    w.form.experimentChange(nullptr);
+    const SlitRow* row = w.form.Panel1->findChild<SlitRow*>();
+    QVERIFY(row && row->isVisible());
+    const double squeezed = row->micrometresPerPixel();
+    QVERIFY(squeezed > 1);
+    const QImage before = window_checks::grabWindow(w.form);
+    use(w, Way::key);
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    // As many micrometres to a layout pixel: the same drawing, larger.
+    QVERIFY2(std::abs(row->micrometresPerPixel() - squeezed) < 0.02 * squeezed,
+             qPrintable(QString::number(row->micrometresPerPixel())));
+    QVERIFY(grabShown(w.form).save(outputPath("presentation-twenty-slits.png")));
+    use(w, Way::key);
+    QVERIFY(window_checks::grabWindow(w.form) == before);
+    w.form.experimentPanel().setExperiment({});
+    w.form.experimentChange(nullptr);
 }
 
 void PresentationTest::frozenCurvesHaveTheirOwnDashesAndAreNamed()
