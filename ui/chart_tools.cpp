@@ -20,9 +20,10 @@ const QColor kBrightFringeColour(0, 170, 150);
 const QColor kSlitZeroColour(200, 120, 40);
 // Frozen curves are dimmed: the live curve stays the one that catches the eye.
 constexpr int kFrozenAlpha = 140;
-// Each frozen curve has its own line, told apart in one light too: dashes,
-// dots, dashes and dots (in pen widths).
-const QList<QList<qreal>> kFrozenDashes = {{4, 3}, {1, 2}, {4, 2, 1, 2}};
+// Each frozen curve has its own line, told apart in one light too: long
+// dashes, short ones, the two in turn (in pen widths; short dashes rather
+// than dots, which a dimmed line one pixel wide loses).
+const QList<QList<qreal>> kFrozenDashes = {{6, 3}, {2, 2}, {6, 2, 2, 2}};
 
 }  // namespace
 
