@@ -20,7 +20,9 @@ double luminance(const QColor& c)
 
 QColor towardsWhite(const QColor& c, double t)
 {
-    const auto mix = [t](int channel) { return static_cast<int>(std::lround(channel + t * (255 - channel))); };
+    const auto mix = [t](int channel) {
+        return static_cast<int>(std::lround(channel + t * (255 - channel)));
+    };
     return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
 }
 

@@ -73,7 +73,8 @@ void LayoutScale::record()
     collect(&window_, widgets);
     for (QWidget* widget : widgets) {
         Control control{widget, widget->geometry(), false, widget->font(), fontProperties(widget)};
-        control.ownSize = widget->testAttribute(Qt::WA_SetFont) && (widget->font().resolveMask() & QFont::SizeResolved);
+        control.ownSize =
+            widget->testAttribute(Qt::WA_SetFont) && (widget->font().resolveMask() & QFont::SizeResolved);
         controls_.push_back(std::move(control));
     }
 }
@@ -127,8 +128,10 @@ void LayoutScale::place(const Control& control) const
 {
     QWidget* widget = control.widget;
     const QWidget* parent = widget->parentWidget();
-    const QPoint parentPixels = parent == &window_ ? QPoint() : pixelsOf(QRect(windowOrigin(parent), QSize())).topLeft();
-    const QRect pixels = pixelsOf(QRect(windowOrigin(parent) + control.geometry.topLeft(), control.geometry.size()));
+    const QPoint parentPixels =
+        parent == &window_ ? QPoint() : pixelsOf(QRect(windowOrigin(parent), QSize())).topLeft();
+    const QRect pixels =
+        pixelsOf(QRect(windowOrigin(parent) + control.geometry.topLeft(), control.geometry.size()));
     if (auto* label = qobject_cast<Label*>(widget)) {
         // A label fits its text at any size.
         label->move(pixels.topLeft() - parentPixels);

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-int ScaledSliderStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int ScaledSliderStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                   const QWidget* widget) const
 {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
     switch (metric) {
@@ -20,8 +21,8 @@ int ScaledSliderStyle::pixelMetric(PixelMetric metric, const QStyleOption* optio
     }
 }
 
-QRect ScaledSliderStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                                        const QWidget* widget) const
+QRect ScaledSliderStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                        SubControl part, const QWidget* widget) const
 {
     QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);

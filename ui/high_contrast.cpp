@@ -54,14 +54,15 @@ void HighContrast::setOn(bool on)
             const bool ownPalette = widget->testAttribute(Qt::WA_SetPalette);
             if (!ownPalette && !shape)
                 continue;
-            controls_.push_back({widget, ownPalette, widget->palette(), shape ? shape->penColour() : QColor()});
+            controls_.push_back(
+                {widget, ownPalette, widget->palette(), shape ? shape->penColour() : QColor()});
             if (ownPalette)
                 widget->setPalette(palette());
             if (shape)
                 shape->setPenColour(kInk);
         }
-        chartColours_ = {chart_.titleColour(), chart_.footColour(), chart_.gridColour(), chart_.plotAreaColour(),
-                         chart_.curveContrast()};
+        chartColours_ = {chart_.titleColour(), chart_.footColour(), chart_.gridColour(),
+                         chart_.plotAreaColour(), chart_.curveContrast()};
         chart_.setTitleColour(kInk);
         chart_.setFootColour(kInk);
         chart_.setGridColour(kGrid);

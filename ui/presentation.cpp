@@ -14,9 +14,8 @@ Presentation::Presentation(platform::Form& window, chart::Chart& chart, QAction&
     : QObject(&window), window_(window), chart_(chart), toggle_(toggle), contrast_(contrast),
       highContrast_(window, chart), layoutSize_(window.size())
 {
-    platform::connectHandler(&contrast_, &QAction::toggled, [this](QObject*) {
-        highContrast_.setOn(on_ && contrast_.isChecked());
-    });
+    platform::connectHandler(&contrast_, &QAction::toggled,
+                             [this](QObject*) { highContrast_.setOn(on_ && contrast_.isChecked()); });
 }
 
 void Presentation::setOn(bool on)

@@ -13,10 +13,10 @@
 #include "model/pattern_scales.hpp"
 #include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
+#include "ui/experiment_panel.hpp"
 #include "ui/high_contrast.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/presentation.hpp"
-#include "ui/experiment_panel.hpp"
 #include "ui/slit_row.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
@@ -80,14 +80,16 @@ int runThrough(const QImage& image, QPoint from, QPoint step, const std::functio
         return 0;
     int run = 1;
     for (const int sign : {-1, 1})
-        for (QPoint p = from + sign * step; image.rect().contains(p) && matches(image.pixel(p)); p += sign * step)
+        for (QPoint p = from + sign * step; image.rect().contains(p) && matches(image.pixel(p));
+             p += sign * step)
             ++run;
     return run;
 }
 
 bool near(QRgb pixel, const QColor& colour, int tolerance = 8)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
            std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
@@ -98,7 +100,8 @@ int widestAcross(const QImage& grab, int column, int top, int bottom, const QCol
     int widest = 0;
     for (int row = top; row <= bottom; ++row)
         for (int x = column - 4; x <= column + 4; ++x)
-            widest = std::max(widest, runThrough(grab, {x, row}, {1, 0}, [&](QRgb p) { return near(p, colour); }));
+            widest =
+                std::max(widest, runThrough(grab, {x, row}, {1, 0}, [&](QRgb p) { return near(p, colour); }));
     return widest;
 }
 
@@ -173,8 +176,10 @@ void PresentationTest::fillsTheScreenAndComesBackExactly()
     // Centred, its proportions kept, on the screen's longer side.
     QVERIFY(std::abs(w.chart().width() - w.form.layoutGeometry(w.form.Chart1).width() * factor) <= 1);
     QVERIFY(std::abs(w.chart().height() - w.form.layoutGeometry(w.form.Chart1).height() * factor) <= 1);
-    const int left = w.form.Chart1->mapTo(&w.form, QPoint()).x() - qRound(w.form.layoutGeometry(w.form.Chart1).x() * factor);
-    QVERIFY2(std::abs(left - (kScreenWidth - qRound(layout.width() * factor)) / 2) <= 1, qPrintable(QString::number(left)));
+    const int left = w.form.Chart1->mapTo(&w.form, QPoint()).x() -
+                     qRound(w.form.layoutGeometry(w.form.Chart1).x() * factor);
+    QVERIFY2(std::abs(left - (kScreenWidth - qRound(layout.width() * factor)) / 2) <= 1,
+             qPrintable(QString::number(left)));
     // Text drawn at the larger size, in fonts of their own.
     QCOMPARE(w.form.Label1->fontInfo().pixelSize(), qRound(labelFont * factor));
     QCOMPARE(w.chart().fontInfo().pixelSize(), qRound(chartFont * factor));
@@ -202,7 +207,8 @@ void PresentationTest::fillsTheScreenAndComesBackExactly()
     const QPoint top = w.chart().pixelOf({0, 1}).toPoint() + chartAt;
     int thickest = 0;
     for (int dx = -2; dx <= 2; ++dx)
-        thickest = std::max(thickest, runThrough(shown, top + QPoint(dx, 0), {0, 1}, [&](QRgb p) { return near(p, live); }));
+        thickest = std::max(
+            thickest, runThrough(shown, top + QPoint(dx, 0), {0, 1}, [&](QRgb p) { return near(p, live); }));
     QVERIFY2(thickest >= 2, qPrintable(QString::number(thickest)));
     if (frozen) {
         const chart::Mark& mark = w.chart().marks().constFirst();
@@ -290,7 +296,8 @@ void PresentationTest::highContrastIsBrightOnBlackAndGoesWithThePresentation()
     QVERIFY2(chart::contrastRatio(brightest, Qt::black) >= HighContrast::kCurveContrast - 0.1,
              qPrintable(brightest.name()));
     for (const chart::KeptCurve& curve : w.chart().keptCurves())
-        QVERIFY(chart::contrastRatio(w.chart().view().keptPen(curve).color(), Qt::black) >= HighContrast::kCurveContrast);
+        QVERIFY(chart::contrastRatio(w.chart().view().keptPen(curve).color(), Qt::black) >=
+                HighContrast::kCurveContrast);
 
     // Leaving the presentation leaves the contrast too, and the window as it was.
     use(w, Way::escape);
