@@ -106,6 +106,17 @@ void Chart::setPlotColumns(int left, int width)
     });
 }
 
+void Chart::setPixelScale(double scale)
+{
+    view_.setPixelScale(scale);
+    update();
+}
+
+void Chart::setCurveContrast(double ratio)
+{
+    changeLook([&](Look& l) { l.curveContrast = ratio; });
+}
+
 void Chart::setSeriesColour(const QColor& colour)
 {
     series_->setColour(colour);

@@ -84,6 +84,14 @@ public:
     // the horizontal axis's minimum and left + width its maximum.
     void setPlotColumns(int left, int width);
 
+    // The chart's own sizes and line widths at a scale (see
+    // PlotView::setPixelScale); its fonts are the widget's.
+    void setPixelScale(double scale);
+    double pixelScale() const { return view_.pixelScale(); }
+    // Curves lightened to at least this contrast with the plotting area; 0: as they are.
+    void setCurveContrast(double ratio);
+    double curveContrast() const { return view_.look().curveContrast; }
+
     // The chart's layout, mapping and painting, as it shows now.
     const PlotView& view() const;
 

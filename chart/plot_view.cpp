@@ -3,12 +3,14 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <qdrawutil.h>
 
 #include "chart/axis_labels.hpp"
+#include "chart/contrast.hpp"
 
 namespace chart {
 
@@ -18,6 +20,7 @@ namespace {
 constexpr int kBevel = 2;
 constexpr int kMargin = 4;  // between the bevel and the captions
 constexpr int kTickLength = 4;
+constexpr int kLegendSwatch = 24;  // a legend line's sample of its curve
 // Labels leave room when each is this many times its own size from the next.
 constexpr double kLabelRoom = 1.5;
 
@@ -93,10 +96,38 @@ private:
     QTransform toDevice_;
 };
 
-// The live curve's pen: two pixels wide, square ends, not smoothed.
-QPen livePen(const QColor& colour) { return QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); }
-
 }  // namespace
+
+void PlotView::setPixelScale(double scale)
+{
+    scale_ = scale;
+    invalidate();
+}
+
+int PlotView::pixels(int n) const { return scale_ == 1 ? n : static_cast<int>(std::lround(n * scale_)); }
+
+int PlotView::lineWidth(int width) const
+{
+    if (scale_ <= 1)
+        return width;
+    return std::max(2, static_cast<int>(std::lround(std::max(width, 1) * scale_)));
+}
+
+QColor PlotView::curveColour(const QColor& colour) const
+{
+    return look_.curveContrast > 0 ? lightenedToContrast(colour, look_.plotAreaColour, look_.curveContrast) : colour;
+}
+
+QPen PlotView::keptPen(const KeptCurve& curve) const
+{
+    QPen pen(curveColour(curve.colour), lineWidth(1));
+    if (!curve.dashes.isEmpty()) {
+        pen.setDashPattern(curve.dashes);
+        // Dashes as long as the pattern says, not lengthened at each end.
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    return pen;
+}
 
 void PlotView::setLook(const Look& look)
 {
@@ -185,11 +216,11 @@ void PlotView::layOut()
     const QFontMetrics labels(labelFont_);
     const int titleHeight = look_.title.text.isEmpty() ? 0 : QFontMetrics(look_.title.font).height();
     const int footHeight = look_.foot.text.isEmpty() ? 0 : QFontMetrics(look_.foot.font).height();
-    const int top = kBevel + kMargin + titleHeight + kMargin;
-    const int bottom =
-        size_.height() - 1 - kBevel - kMargin / 2 - footHeight - 2 - labels.height() - kTickLength - 1;
+    const int top = pixels(kBevel) + pixels(kMargin) + titleHeight + pixels(kMargin);
+    const int bottom = size_.height() - 1 - pixels(kBevel) - pixels(kMargin) / 2 - footHeight - pixels(2) -
+                       labels.height() - pixels(kTickLength) - axisLine();
     const int plotWidth =
-        look_.plotWidth >= 0 ? look_.plotWidth : std::max(1, size_.width() - look_.plotLeft - 3 * kMargin);
+        look_.plotWidth >= 0 ? look_.plotWidth : std::max(1, size_.width() - look_.plotLeft - 3 * pixels(kMargin));
     plot_ = QRect(QPoint(look_.plotLeft, top), QPoint(look_.plotLeft + plotWidth, std::max(bottom, top + 1)));
 
     const auto widest = [&](double step) {
@@ -211,47 +242,76 @@ void PlotView::layOut()
     leftLabels_ = labelValues(view_.top(), view_.bottom(), leftStep);
 }
 
+void PlotView::fillLine(QPainter& p, const QRect& line, const QColor& colour) const
+{
+    if (lineWidth(0) > 0) {
+        p.fillRect(line, colour);
+        return;
+    }
+    // The thinnest line: one pixel of the device, whatever its pixel ratio.
+    p.setPen(QPen(colour, 0));
+    if (line.height() == 1)
+        p.drawLine(line.left(), line.top(), line.right(), line.top());
+    else
+        p.drawLine(line.left(), line.top(), line.left(), line.bottom());
+}
+
 void PlotView::paintStatic(QPainter& p) const
 {
     ensureLaidOut();
     const QRect all(QPoint(0, 0), size_);
     p.fillRect(all, palette_.window());
-    qDrawShadePanel(&p, all, palette_, /*sunken=*/true, 1);
-    qDrawShadePanel(&p, all.adjusted(1, 1, -1, -1), palette_, /*sunken=*/false, 1);
+    const int bevel = pixels(kBevel) / 2;
+    qDrawShadePanel(&p, all, palette_, /*sunken=*/true, bevel);
+    qDrawShadePanel(&p, all.adjusted(bevel, bevel, -bevel, -bevel), palette_, /*sunken=*/false, bevel);
 
     // The title over the whole chart, the foot under the axis labels.
     const QFontMetrics labels(labelFont_);
     if (!look_.title.text.isEmpty()) {
         p.setFont(look_.title.font);
         p.setPen(look_.title.colour);
-        p.drawText(QRect(0, kBevel + kMargin, size_.width(), QFontMetrics(look_.title.font).height()),
+        p.drawText(QRect(0, pixels(kBevel) + pixels(kMargin), size_.width(), QFontMetrics(look_.title.font).height()),
                    Qt::AlignHCenter | Qt::AlignTop, look_.title.text);
     }
-    const int labelTop = plot_.bottom() + 1 + kTickLength + 1;
+    const int labelTop = plot_.bottom() + axisLine() + pixels(kTickLength) + 1;
     if (!look_.foot.text.isEmpty()) {
         p.setFont(look_.foot.font);
         p.setPen(look_.foot.colour);
-        p.drawText(QRect(plot_.left(), labelTop + labels.height() + 2, plot_.width(),
+        p.drawText(QRect(plot_.left(), labelTop + labels.height() + pixels(2), plot_.width(),
                          QFontMetrics(look_.foot.font).height()),
                    Qt::AlignHCenter | Qt::AlignTop, look_.foot.text);
     }
 
     p.fillRect(plot_, look_.plotAreaColour);
-    p.setPen(QPen(look_.gridColour, 0));
-    {
+    // At the window's own scale the grid lies on the device's pixels,
+    // equally apart; at a larger one (a projector) its lines have a width.
+    const bool thinnest = lineWidth(0) == 0;
+    if (thinnest) {
+        p.setPen(QPen(look_.gridColour, 0));
         OnDevicePixels grid(p);
         for (const double x : bottomLabels_)
             grid.vertical(pixelOf({x, 0}).x(), plot_.top(), plot_.bottom());
         // The value axis's grid lies midway between its labels.
         for (qsizetype i = 1; i < leftLabels_.size(); ++i)
             grid.horizontal(pixelOf({0, (leftLabels_[i - 1] + leftLabels_[i]) / 2}).y(), plot_.left(), plot_.right());
+    } else {
+        p.setPen(QPen(look_.gridColour, lineWidth(0)));
+        for (const double x : bottomLabels_) {
+            const int column = qRound(pixelOf({x, 0}).x());
+            p.drawLine(column, plot_.top(), column, plot_.bottom());
+        }
+        for (qsizetype i = 1; i < leftLabels_.size(); ++i) {
+            const int row = qRound(pixelOf({0, (leftLabels_[i - 1] + leftLabels_[i]) / 2}).y());
+            p.drawLine(plot_.left(), row, plot_.right(), row);
+        }
     }
 
     // The horizontal axis's line and ticks; the value axis has no line.
     const QColor ink = palette_.color(QPalette::WindowText);
-    p.setPen(QPen(ink, 0));
-    p.drawLine(plot_.left(), plot_.bottom() + 1, plot_.right(), plot_.bottom() + 1);
-    {
+    const int line = axisLine();
+    fillLine(p, QRect(plot_.left(), plot_.bottom() + 1, plot_.width(), line), ink);
+    if (thinnest) {
+        p.setPen(QPen(ink, 0));
         OnDevicePixels ticks(p);
         for (const double x : bottomLabels_)
             ticks.vertical(pixelOf({x, 0}).x(), plot_.bottom() + 1, plot_.bottom() + kTickLength);
@@ -259,6 +319,9 @@ void PlotView::paintStatic(QPainter& p) const
     p.setFont(labelFont_);
     for (const double x : bottomLabels_) {
         const int column = qRound(pixelOf({x, 0}).x());
+        if (!thinnest)
+            fillLine(p, QRect(column - line / 2, plot_.bottom() + 1, line, pixels(kTickLength)), ink);
+        p.setPen(ink);
         const QString text = labelText(x);
         const int wide = labels.horizontalAdvance(text);
         p.drawText(QRect(column - wide, labelTop, 2 * wide + 1, labels.height()), Qt::AlignHCenter | Qt::AlignTop,
@@ -266,7 +329,7 @@ void PlotView::paintStatic(QPainter& p) const
     }
     for (const double y : leftLabels_) {
         const int row = qRound(pixelOf({0, y}).y());
-        p.drawText(QRect(0, row - labels.height() / 2, plot_.left() - kTickLength, labels.height()),
+        p.drawText(QRect(0, row - labels.height() / 2, plot_.left() - pixels(kTickLength), labels.height()),
                    Qt::AlignRight | Qt::AlignVCenter, labelText(y));
     }
 }
@@ -317,7 +380,7 @@ void PlotView::paintMarks(QPainter& p, const QList<Mark>& marks) const
     for (const Mark& mark : marks) {
         if (mark.x < view_.left() || mark.x > view_.right())
             continue;
-        p.setPen(QPen(mark.colour, 1, Qt::DashLine));
+        p.setPen(QPen(mark.colour, lineWidth(1), Qt::DashLine));
         const double column = std::round(pixelOf({mark.x, 0}).x());
         p.drawLine(QPointF(column, plot_.top()), QPointF(column, plot_.bottom()));
     }
@@ -335,14 +398,28 @@ void PlotView::paintKeptCurves(QPainter& p, const QList<KeptCurve>& curves,
         const KeptCurve& curve = curves[static_cast<qsizetype>(i)];
         if (curve.dots) {
             // Each point a dot three pixels across.
+            const int dot = pixels(3);
+            const QColor colour = curveColour(curve.colour);
             for (const QPointF& point : curve.points) {
                 const QPointF at = pixelOf(point);
-                p.fillRect(QRectF(std::round(at.x()) - 1, std::round(at.y()) - 1, 3, 3), curve.colour);
+                p.fillRect(QRectF(std::round(at.x()) - dot / 2, std::round(at.y()) - dot / 2, dot, dot), colour);
             }
             continue;
         }
-        p.setPen(QPen(curve.colour, 1));
-        p.drawLines(segments[i].data(), static_cast<int>(segments[i].size()));
+        p.setPen(keptPen(curve));
+        const std::vector<QLineF>& lines = segments[i];
+        if (curve.dashes.isEmpty() || lines.empty()) {
+            p.drawLines(lines.data(), static_cast<int>(lines.size()));
+            continue;
+        }
+        // One line, not one per segment, so that the dashes run on from
+        // segment to segment rather than start again on each.
+        QPolygonF joined;
+        joined.reserve(static_cast<qsizetype>(lines.size()) + 1);
+        joined << lines.front().p1();
+        for (const QLineF& l : lines)
+            joined << l.p2();
+        p.drawPolyline(joined);
     }
     p.restore();
 }
@@ -381,7 +458,8 @@ void PlotView::paintResiduals(QPainter& p, const Residuals& residuals) const
     }
     for (const QPointF& r : residuals.points) {
         const double x = std::round(pixelOf({r.x(), 0}).x());
-        p.fillRect(QRectF(x - 1, std::round(middle - r.y() * perUnit) - 1, 2, 2), residuals.colour);
+        const int dot = pixels(2);
+        p.fillRect(QRectF(x - dot / 2, std::round(middle - r.y() * perUnit) - dot / 2, dot, dot), residuals.colour);
     }
     p.restore();
 }
@@ -398,7 +476,7 @@ QRect PlotView::paintLegend(QPainter& p, const QList<KeptCurve>& kept) const
     if (lines.isEmpty())
         return {};
     const QFontMetrics metrics(labelFont_);
-    constexpr int kPadding = 3, kSwatch = 14;
+    const int kPadding = pixels(3), kSwatch = pixels(kLegendSwatch);
     int wide = 0;
     for (const QString& line : lines)
         wide = std::max(wide, metrics.horizontalAdvance(line));
@@ -408,20 +486,31 @@ QRect PlotView::paintLegend(QPainter& p, const QList<KeptCurve>& kept) const
     p.save();
     p.setClipping(false);
     p.fillRect(box, QColor(0, 0, 0, 200));
-    p.setPen(QPen(look_.gridColour, 0));
-    p.drawRect(box.adjusted(0, 0, -1, -1));
+    // Its frame inside the box, as wide as the grid's lines.
+    const int frame = axisLine();
+    for (const QRect& side : {QRect(box.left(), box.top(), box.width(), frame),
+                              QRect(box.left(), box.bottom() - frame + 1, box.width(), frame),
+                              QRect(box.left(), box.top(), frame, box.height()),
+                              QRect(box.right() - frame + 1, box.top(), frame, box.height())})
+        fillLine(p, side, look_.gridColour);
     p.setFont(labelFont_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int top = box.top() + kPadding + static_cast<int>(i) * metrics.height();
         const int middle = top + metrics.height() / 2;
         const KeptCurve& curve = *shown[i];
         if (curve.dots) {
-            for (int dot = 0; dot < 3; ++dot)
-                p.fillRect(QRect(box.left() + kPadding + 1 + 5 * dot, middle - 1, 3, 3), curve.colour);
+            const int dot = pixels(3);
+            for (int k = 0; k < 3; ++k)
+                p.fillRect(QRect(box.left() + kPadding + pixels(1 + 5 * k), middle - dot / 2, dot, dot),
+                           curveColour(curve.colour));
         } else {
-            QColor opaque = curve.colour;
+            // The curve's own dashes, twice as wide and opaque to be seen.
+            QPen pen = keptPen(curve);
+            QColor opaque = pen.color();
             opaque.setAlpha(255);
-            p.setPen(QPen(opaque, 2));
+            pen.setColor(opaque);
+            pen.setWidth(lineWidth(2));
+            p.setPen(pen);
             p.drawLine(box.left() + kPadding, middle, box.left() + kPadding + kSwatch, middle);
         }
         p.setPen(Qt::white);
@@ -437,7 +526,8 @@ void PlotView::paintLiveCurve(QPainter& p, const std::vector<QLineF>& segments, 
     p.save();
     if (isZoomed())
         p.setClipRect(plotArea());
-    p.setPen(livePen(colour));
+    // Square ends, not smoothed.
+    p.setPen(QPen(curveColour(colour), lineWidth(2), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawLines(segments.data(), static_cast<int>(segments.size()));
     p.restore();
 }

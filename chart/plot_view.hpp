@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 class QPainter;
@@ -47,6 +48,9 @@ struct KeptCurve {
     QString label;  // what the readout says of it
     bool dots = false;
     QString legend;  // its line in the legend; none there when empty
+    // Dashes and gaps in pen widths, as QPen::setDashPattern takes them;
+    // a solid line when empty.
+    QList<qreal> dashes = {};
 };
 
 // Points of a second, small scale at the foot of the plotting area: how
@@ -71,6 +75,9 @@ struct Look {
     // what the chart's width allows.
     int plotLeft = 40;
     int plotWidth = -1;
+    // Curves lightened, where they are darker, to at least this contrast
+    // with the plotting area, and drawn opaque; none when 0.
+    double curveContrast = 0;
 };
 
 // The chart without the widget: its settings, the view (the fixed axes or
@@ -88,6 +95,19 @@ public:
     // What the layout depends on besides the settings.
     void setFrame(QSize size, const QFont& labelFont, const QPalette& palette, const QLocale& locale);
     QSize size() const { return size_; }
+    // The chart's own sizes (bevels, margins, ticks, legend, dots) are
+    // multiplied by it, and its lines are at least two pixels wide above 1:
+    // the chart shown larger than its layout, on a projector.
+    void setPixelScale(double scale);
+    double pixelScale() const { return scale_; }
+    // `n` layout pixels at the pixel scale.
+    int pixels(int n) const;
+    // A line `width` layout pixels wide (0: the thinnest) at the pixel scale.
+    int lineWidth(int width) const;
+    // The pen a kept curve is drawn with.
+    QPen keptPen(const KeptCurve& curve) const;
+    // A curve's colour as it is drawn over the plotting area.
+    QColor curveColour(const QColor& colour) const;
 
     // The ranges shown: x from left() to right(), y from top() to bottom().
     QRectF view() const { return view_; }
@@ -144,6 +164,11 @@ public:
 private:
     void invalidate();
     void ensureLaidOut() const;
+    // A line `line` covers: drawn the thinnest a device allows at scale 1,
+    // filled above.
+    void fillLine(QPainter& p, const QRect& line, const QColor& colour) const;
+    // The axis line's rows: the thinnest line's width in pixels.
+    int axisLine() const { return std::max(1, lineWidth(0)); }
     void layOut();
 
     Look look_;
@@ -151,6 +176,7 @@ private:
     QFont labelFont_;
     QPalette palette_;
     QLocale locale_;
+    double scale_ = 1;
     QRectF view_{0, 0, 1, 1};
     int generation_ = 0;
 

@@ -94,21 +94,22 @@ std::optional<Readout::Place> Readout::place(const Scene& scene, QPoint* anchor)
         place.x = scene.view.valueAt(*hover_).x();
         place.y = valueAt(scene.live, place.x);
         *anchor = *hover_;
+        const double near = kNearKeptCurve * scene.view.pixelScale();
         for (qsizetype i = 0; i < scene.kept.size(); ++i) {
             const KeptCurve& kept = scene.kept[i];
             if (kept.dots) {
                 // A measured point within reach of the pointer.
-                const bool near = std::any_of(kept.points.begin(), kept.points.end(), [&](const QPointF& point) {
+                const bool close = std::any_of(kept.points.begin(), kept.points.end(), [&](const QPointF& point) {
                     const QPointF at = scene.view.pixelOf(point);
-                    return std::fabs(at.x() - hover_->x()) <= kNearKeptCurve &&
-                           std::fabs(at.y() - hover_->y()) <= kNearKeptCurve;
+                    return std::fabs(at.x() - hover_->x()) <= near &&
+                           std::fabs(at.y() - hover_->y()) <= near;
                 });
-                if (near)
+                if (close)
                     place.nearKeptCurves.append(static_cast<int>(i));
                 continue;
             }
             const auto y = valueAt(kept.points, place.x);
-            if (y && std::fabs(scene.view.pixelOf({place.x, *y}).y() - hover_->y()) <= kNearKeptCurve)
+            if (y && std::fabs(scene.view.pixelOf({place.x, *y}).y() - hover_->y()) <= near)
                 place.nearKeptCurves.append(static_cast<int>(i));
         }
         return place;
@@ -148,21 +149,22 @@ void Readout::paint(QPainter& p, const Scene& scene, const QFont& font, const QP
     p.save();
     p.setClipping(false);
     const QFontMetrics metrics(font);
+    const int padding = scene.view.pixels(kBoxPadding), offset = scene.view.pixels(kBoxOffset);
     int wide = 0;
     for (const QString& line : texts)
         wide = std::max(wide, metrics.horizontalAdvance(line));
-    QRect box(0, 0, wide + 2 * kBoxPadding, static_cast<int>(texts.size()) * metrics.height() + 2 * kBoxPadding);
+    QRect box(0, 0, wide + 2 * padding, static_cast<int>(texts.size()) * metrics.height() + 2 * padding);
     // Below right of the pointer, moved to the other side where the plot ends.
-    box.moveTopLeft(anchor + QPoint(kBoxOffset, kBoxOffset));
+    box.moveTopLeft(anchor + QPoint(offset, offset));
     if (box.right() > plot.right())
-        box.moveRight(anchor.x() - kBoxOffset);
+        box.moveRight(anchor.x() - offset);
     if (box.bottom() > plot.bottom())
-        box.moveBottom(anchor.y() - kBoxOffset);
+        box.moveBottom(anchor.y() - offset);
     box.moveLeft(std::max(box.left(), plot.left()));
     box.moveTop(std::max(box.top(), plot.top()));
     if (!hover_) {
         // The cursor: a cross-hair on the sample.
-        p.setPen(QPen(palette.color(QPalette::ToolTipBase), 1));
+        p.setPen(QPen(palette.color(QPalette::ToolTipBase), scene.view.lineWidth(1)));
         p.drawLine(anchor.x(), plot.top(), anchor.x(), plot.bottom());
     }
     p.fillRect(box, palette.color(QPalette::ToolTipBase));
@@ -170,7 +172,7 @@ void Readout::paint(QPainter& p, const Scene& scene, const QFont& font, const QP
     p.drawRect(box.adjusted(0, 0, -1, -1));
     p.setFont(font);
     for (qsizetype i = 0; i < texts.size(); ++i)
-        p.drawText(QRect(box.left() + kBoxPadding, box.top() + kBoxPadding + static_cast<int>(i) * metrics.height(),
+        p.drawText(QRect(box.left() + padding, box.top() + padding + static_cast<int>(i) * metrics.height(),
                          wide, metrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
     box_ = box;

@@ -4,42 +4,42 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../ui/chart_export.cpp" line="102"/>
+        <location filename="../ui/chart_export.cpp" line="104"/>
         <source>%1 : format inconnu ; choisissez un nom en .png, .svg ou .pdf</source>
         <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="123"/>
+        <location filename="../ui/chart_export.cpp" line="125"/>
         <source>%1 est en lecture seule : il reste tel qu&apos;il était.</source>
         <translation>%1 is read-only: it stays as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="127"/>
+        <location filename="../ui/chart_export.cpp" line="129"/>
         <source>%1 existe déjà. Le remplacer ?</source>
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="134"/>
+        <location filename="../ui/chart_export.cpp" line="136"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="135"/>
+        <location filename="../ui/chart_export.cpp" line="137"/>
         <source>Images (*.png *.svg *.pdf)</source>
         <translation>Pictures (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="143"/>
+        <location filename="../ui/chart_export.cpp" line="145"/>
         <source>Exporter les données</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="144"/>
+        <location filename="../ui/chart_export.cpp" line="146"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="155"/>
+        <location filename="../ui/chart_export.cpp" line="157"/>
         <source>%1 n&apos;a pas été écrit ; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
 %2</source>
         <translation>%1 was not written; a file that was there is left as it was.
@@ -49,127 +49,89 @@
 <context>
     <name>ChartTools</name>
     <message>
-        <source>Réinitialiser le zoom</source>
-        <translation type="vanished">Reset zoom</translation>
-    </message>
-    <message>
-        <location filename="../ui/chart_tools.cpp" line="36"/>
+        <location filename="../ui/chart_tools.cpp" line="40"/>
         <source>&amp;Réinitialiser le zoom</source>
         <translation>&amp;Reset zoom</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="40"/>
+        <location filename="../ui/chart_tools.cpp" line="44"/>
         <source>Zoom a&amp;vant</source>
         <translation>Zoom &amp;in</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="41"/>
+        <location filename="../ui/chart_tools.cpp" line="45"/>
         <source>Zoom arr&amp;ière</source>
         <translation>Zoom o&amp;ut</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="42"/>
+        <location filename="../ui/chart_tools.cpp" line="46"/>
         <source>Décaler la vue à &amp;gauche</source>
         <translation>Pan l&amp;eft</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="43"/>
+        <location filename="../ui/chart_tools.cpp" line="47"/>
         <source>Décaler la vue à dr&amp;oite</source>
         <translation>Pan ri&amp;ght</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="45"/>
+        <location filename="../ui/chart_tools.cpp" line="49"/>
         <source>E&amp;xpérience…</source>
         <translation>E&amp;xperiment…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="46"/>
+        <location filename="../ui/chart_tools.cpp" line="50"/>
         <source>Comparer avec une &amp;mesure…</source>
         <translation>Compare with a &amp;measurement…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="47"/>
+        <location filename="../ui/chart_tools.cpp" line="51"/>
         <source>Repères &amp;théoriques</source>
         <translation>&amp;Theory marks</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="49"/>
+        <location filename="../ui/chart_tools.cpp" line="53"/>
         <source>&amp;Zéros entre les franges (N fentes)</source>
         <translation>&amp;Zeros between the fringes (N slits)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="51"/>
+        <location filename="../ui/chart_tools.cpp" line="55"/>
         <source>&amp;Figer la courbe</source>
         <translation>&amp;Freeze curve</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="52"/>
+        <location filename="../ui/chart_tools.cpp" line="56"/>
         <source>Eff&amp;acer les courbes figées</source>
         <translation>C&amp;lear frozen curves</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="54"/>
+        <location filename="../ui/chart_tools.cpp" line="58"/>
         <source>&amp;Copier l&apos;image</source>
         <translation>&amp;Copy picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="55"/>
+        <location filename="../ui/chart_tools.cpp" line="59"/>
         <source>&amp;Enregistrer l&apos;image…</source>
         <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="56"/>
+        <location filename="../ui/chart_tools.cpp" line="60"/>
         <source>Exporter les &amp;données (CSV)…</source>
         <translation>Export &amp;data (CSV)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="58"/>
+        <location filename="../ui/chart_tools.cpp" line="62"/>
         <source>Exporter les données (CSV, ta&amp;bleur français)…</source>
         <translation>Export data (CSV, Fre&amp;nch spreadsheet)…</translation>
     </message>
     <message>
-        <source>Décaler la vue à droi&amp;te</source>
-        <translation type="vanished">Pan ri&amp;ght</translation>
+        <location filename="../ui/chart_tools.cpp" line="65"/>
+        <source>Mode &amp;présentation</source>
+        <translation>&amp;Presentation mode</translation>
     </message>
     <message>
-        <source>Expérience…</source>
-        <translation type="vanished">Experiment…</translation>
-    </message>
-    <message>
-        <source>Comparer avec une mesure…</source>
-        <translation type="vanished">Compare with a measurement…</translation>
-    </message>
-    <message>
-        <source>Repères théoriques</source>
-        <translation type="vanished">Theory marks</translation>
-    </message>
-    <message>
-        <source>Zéros entre les franges (N fentes)</source>
-        <translation type="vanished">Zeros between the fringes (N slits)</translation>
-    </message>
-    <message>
-        <source>Figer la courbe</source>
-        <translation type="vanished">Freeze curve</translation>
-    </message>
-    <message>
-        <source>Effacer les courbes figées</source>
-        <translation type="vanished">Clear frozen curves</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;image</source>
-        <translation type="vanished">Copy picture</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image…</source>
-        <translation type="vanished">Save picture…</translation>
-    </message>
-    <message>
-        <source>Exporter les données (CSV)…</source>
-        <translation type="vanished">Export data (CSV)…</translation>
-    </message>
-    <message>
-        <source>Exporter les données (CSV, tableur français)…</source>
-        <translation type="vanished">Export data (CSV, French spreadsheet)…</translation>
+        <location filename="../ui/chart_tools.cpp" line="67"/>
+        <source>Contraste é&amp;levé</source>
+        <translation>&amp;High contrast</translation>
     </message>
 </context>
 <context>
@@ -864,7 +826,7 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>SlitRow</name>
     <message>
-        <location filename="../ui/slit_row.cpp" line="60"/>
+        <location filename="../ui/slit_row.cpp" line="81"/>
         <source>1 px = %1 µm</source>
         <translation>1 px = %1 µm</translation>
     </message>
@@ -973,7 +935,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="267"/>
+        <location filename="../ui/form1.cpp" line="288"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>

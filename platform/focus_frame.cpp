@@ -2,6 +2,7 @@
 #include "platform/focus_frame.hpp"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFocusFrame>
 #include <QPainter>
 #include <QProxyStyle>
@@ -97,8 +98,32 @@ void FocusFrame::follow(QWidget* focused)
             return;
         frame_ = new QFocusFrame();
     }
+    if (followed_)
+        followed_->removeEventFilter(this);
+    followed_ = focused;
+    if (focused)
+        focused->installEventFilter(this);
     // A window itself (a menu, say) takes no ring: QFocusFrame hides then.
     frame_->setWidget(focused);
+}
+
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // QFocusFrame hides when its control's style changes (a window laid
+    // out at a factor gives its sliders a style of their own, and back):
+    // the ring comes back around the control once the change is done.
+    if (event->type() == QEvent::StyleChange && watched == followed_) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (frame_ && followed_ && frame_->widget() == followed_) {
+                    frame_->setWidget(nullptr);
+                    frame_->setWidget(followed_);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace platform

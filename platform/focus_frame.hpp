@@ -30,11 +30,16 @@ public:
     // The ring's width at the least, in layout pixels.
     static constexpr int kMinimumWidth = 2;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow(QWidget* focused);
 
     // Destroyed with the window it was last in; made again when needed.
     QPointer<QFocusFrame> frame_;
+    // The control the ring is around, watched for a change of its style.
+    QPointer<QWidget> followed_;
 };
 
 }  // namespace platform

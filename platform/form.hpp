@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/dispatch.hpp"
+#include "platform/layout_scale.hpp"
 #include "platform/window_setup.hpp"
 
 namespace platform {
@@ -21,6 +22,12 @@ public:
     // Centred on the desktop, by its whole frame, when first shown.
     void centreWhenFirstShown() { new FirstPlacement(this); }
 
+    // The controls laid out at a factor and back. Code that places a
+    // control reads and writes its place in the layout's units here.
+    LayoutScale& layoutScale() { return layoutScale_; }
+    QRect layoutGeometry(const QWidget* control) const { return layoutScale_.layoutGeometry(control); }
+    void setLayoutGeometry(QWidget* control, const QRect& geometry) { layoutScale_.setLayoutGeometry(control, geometry); }
+
 signals:
     // Once, when the application has built the form from its layout.
     void created();
@@ -31,6 +38,7 @@ protected:
 
 private:
     BorderIcons borderIcons_ = BorderIcons(biSystemMenu) | biMinimize | biMaximize;
+    LayoutScale layoutScale_{*this};
 };
 
 }  // namespace platform

@@ -70,16 +70,21 @@ void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (canvas_) {
-        if (devicePixelRatioF() == 1) {
-            painter.drawImage(0, 0, canvas_->bitmap());
-        } else {
-            // Spread over the whole screen pixels the picture covers, so
-            // that no row or column at its edge is left unpainted; each
+        const QImage& bitmap = canvas_->bitmap();
+        if (devicePixelRatioF() == 1 && size() == bitmap.size()) {
+            painter.drawImage(0, 0, bitmap);
+        } else if (!bitmap.isNull()) {
+            // Spread over the whole screen pixels the control covers, so
+            // that no row or column at its edge is left unpainted, each
+            // screen pixel a copy of one bitmap pixel (also on a control
+            // larger than its bitmap, a window shown at a factor); each
             // resource picture on it from its rendering at that density.
             painter.save();
-            const QTransform toScreen = painter.deviceTransform();
-            const QRect screen = switchToScreenPixels(painter, QRect(QPoint(0, 0), canvas_->bitmap().size()));
-            painter.drawImage(screen.topLeft(), onScreenPixels(canvas_->bitmap(), toScreen, screen));
+            const QTransform toScreen =
+                QTransform::fromScale(double(width()) / bitmap.width(), double(height()) / bitmap.height()) *
+                painter.deviceTransform();
+            const QRect screen = switchToScreenPixels(painter, rect());
+            painter.drawImage(screen.topLeft(), onScreenPixels(bitmap, toScreen, screen));
             painter.setClipRect(screen);
             for (const Canvas::Picture& picture : canvas_->pictures()) {
                 const QRect on = screenPixelsOf(toScreen, picture.area);

@@ -10,7 +10,8 @@
 namespace platform {
 
 // A picture that the program draws on. Its canvas appears on first use: a
-// white bitmap of the control's size at that moment.
+// white bitmap of the control's size at that moment, which keeps that size
+// and fills the control, pixel by pixel, at whatever size it is later.
 class Image : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool link READ isLink WRITE setLink)

@@ -40,6 +40,12 @@ void Shape::setPenDotted(bool dotted)
     update();
 }
 
+void Shape::setPixelScale(double scale)
+{
+    scale_ = scale;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -48,12 +54,14 @@ void Shape::paintEvent(QPaintEvent*)
         return;
     }
     // A one-pixel outline drawn on the outermost pixels of the figure.
-    painter.setPen(QPen(pen_, 0, penDotted_ ? Qt::DotLine : Qt::SolidLine));
+    const int outline = scale_ == 1 ? 0 : std::max(1, qRound(scale_));
+    painter.setPen(QPen(pen_, outline, penDotted_ ? Qt::DotLine : Qt::SolidLine));
     painter.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brush_));
     const int diameter = qMin(width(), height());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawEllipse(
-        QRectF((width() - diameter) / 2 + 0.5, (height() - diameter) / 2 + 0.5, diameter - 1, diameter - 1));
+    const double inset = std::max(outline, 1) / 2.0;
+    painter.drawEllipse(QRectF((width() - diameter) / 2 + inset, (height() - diameter) / 2 + inset,
+                               diameter - 2 * inset, diameter - 2 * inset));
 }
 
 // The rectangle is laid on whole pixels of the screen, whatever its scale:
@@ -61,7 +69,7 @@ void Shape::paintEvent(QPaintEvent*)
 // pixel, so at 1.5 no side falls between two pixels and vanishes.
 void Shape::paintRectangle(QPainter& painter) const
 {
-    const int line = std::max(1, qRound(devicePixelRatioF()));
+    const int line = std::max(1, qRound(devicePixelRatioF() * scale_));
     const QRect r = switchToScreenPixels(painter, rect());
     const int x0 = r.left(), y0 = r.top(), w = r.width(), h = r.height();
     if (!brushClear_)

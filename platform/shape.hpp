@@ -34,6 +34,8 @@ public:
     void setPenColour(const QColor& colour);
     bool penDotted() const { return penDotted_; }
     void setPenDotted(bool dotted);
+    // The outline's width and dots in layout pixels at this scale.
+    void setPixelScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,7 @@ private:
     bool brushClear_ = false;
     QColor pen_ = Qt::black;
     bool penDotted_ = false;
+    double scale_ = 1;
 };
 
 }  // namespace platform

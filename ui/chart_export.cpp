@@ -38,7 +38,9 @@ void ChartExport::paintPicture(QPainter& p, const QRect& area) const
     p.translate(chart_.pos() - area.topLeft());
     chart_.paintPicture(p);
     p.restore();
-    p.drawImage(strip_.pos() - area.topLeft(), strip_.canvas().bitmap());
+    // The strip's bitmap over the place it has, each pixel repeated where
+    // the window is shown larger than its layout.
+    p.drawImage(QRect(strip_.pos() - area.topLeft(), strip_.size()), strip_.canvas().bitmap());
 }
 
 QImage ChartExport::picture(qreal scale) const

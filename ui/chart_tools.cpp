@@ -25,6 +25,10 @@ constexpr int kFrozenAlpha = 140;
 // A zoom key halves or doubles the view's width; a pan key moves it by a fifth.
 constexpr double kZoomStep = 2;
 constexpr double kPanStep = 0.2;
+// Each frozen curve has its own line, told apart in one light too: long
+// dashes, short ones, the two in turn (in pen widths; short dashes rather
+// than dots, which a dimmed line one pixel wide loses).
+const QList<QList<qreal>> kFrozenDashes = {{6, 3}, {2, 2}, {6, 2, 2, 2}};
 
 }  // namespace
 
@@ -56,6 +60,13 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     exportData = addAction(tr("Exporter les &données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     exportDataFrench =
         addAction(tr("Exporter les données (CSV, ta&bleur français)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    addSeparator();
+    // The window's, for a projector: off at start-up; the contrast only while presenting.
+    presentationMode = addAction(tr("Mode &présentation"), QKeySequence(Qt::Key_F11));
+    presentationMode->setCheckable(true);
+    highContrast = addAction(tr("Contraste é&levé"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    highContrast->setCheckable(true);
+    highContrast->setEnabled(false);
 
     using platform::connectHandler;
     connectHandler(resetZoom, &QAction::triggered, [this](QObject*) { chart_.restoreAxes(); });
@@ -154,6 +165,13 @@ void ChartTools::freezeCurve()
 {
     if (frozen_.size() >= kMaximumFrozen)
         frozen_.removeFirst();
+    // The first line the curves kept still leave free.
+    QList<qreal> dashes = kFrozenDashes.constFirst();
+    for (const QList<qreal>& pattern : kFrozenDashes)
+        if (std::none_of(frozen_.cbegin(), frozen_.cend(), [&](const chart::KeptCurve& c) { return c.dashes == pattern; })) {
+            dashes = pattern;
+            break;
+        }
     QColor dimmed = pattern_.experiment.isWhite() ? QColor(Qt::white) : platform::toQColor(pattern_.state.lambcolor);
     dimmed.setAlpha(kFrozenAlpha);
     const QString label = PatternTexts::setting(pattern_.setting());
@@ -162,7 +180,7 @@ void ChartTools::freezeCurve()
     points.reserve(static_cast<qsizetype>(pattern_.samples.size()));
     for (const model::Sample& sample : pattern_.samples)
         points.append({sample.xMillimetres(), static_cast<double>(sample.intensity)});
-    frozen_.append({points, dimmed, label, false, PatternTexts::frozenName(label)});
+    frozen_.append({points, dimmed, label, false, PatternTexts::frozenName(label), dashes});
     showKept();
 }
 

@@ -30,7 +30,7 @@ public:
     // After each sweep: the marks follow the new setting.
     void patternChanged();
 
-    // The kept curves at most; the oldest goes first.
+    // The kept curves at most; the oldest goes first. Each has its own dashes.
     static constexpr int kMaximumFrozen = 3;
 
     ChartExport& exports() { return *exports_; }
@@ -55,6 +55,9 @@ public:
     QAction* savePictureAs;
     QAction* exportData;
     QAction* exportDataFrench;
+    // The window full screen at the scale that fills it, and its high-contrast look.
+    QAction* presentationMode;
+    QAction* highContrast;
 
     // The menu as Shift+F10 or the Menu key open it: at the chart's
     // keyboard cursor while it shows, else amid the plotting area.

@@ -20,6 +20,7 @@
 #include "ui/homepage.hpp"
 #include "ui/measurement_tools.hpp"
 #include "ui/pattern_texts.hpp"
+#include "ui/presentation.hpp"
 #include "ui/slit_diagram.hpp"
 #include "ui/slit_row.hpp"
 #include "ui/sweep_targets.hpp"
@@ -27,8 +28,17 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-void setLeft(QWidget* control, int left) { control->move(left, control->y()); }
-void setWidth(QWidget* control, int width) { control->resize(width, control->height()); }
+// In the layout's units, whatever the factor the window is shown at.
+void setLeft(platform::Form& form, QWidget* control, int left)
+{
+    form.setLayoutGeometry(control, form.layoutGeometry(control).translated(left - form.layoutGeometry(control).x(), 0));
+}
+void setWidth(platform::Form& form, QWidget* control, int width)
+{
+    QRect geometry = form.layoutGeometry(control);
+    geometry.setWidth(width);
+    form.setLayoutGeometry(control, geometry);
+}
 
 // Where the row of N slits is drawn in the panel: between the separation's
 // label and the "Calculer" button, about the two-slit diagram's axis.
@@ -46,7 +56,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     // each position standing above the strip column that paints it.
     Chart1->setBottomMinimum(-model::kViewHalfWidthMillimetres);
     Chart1->setBottomMaximum(model::kViewHalfWidthMillimetres);
-    Chart1->setPlotColumns(pic->x() - Chart1->x(), pic->width());
+    alignChartWithStrip();
     // Assistive technologies read the positions as the labels show them.
     abarre->setValueText([](int p) { return PatternTexts::micrometres(p); });
     dbarre->setValueText([](int p) { return PatternTexts::micrometres(p); });
@@ -81,7 +91,18 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     // The curve and the strip follow a zoom.
     Chart1->setNarrowestZoom(model::kNarrowestViewMillimetres);
     connectHandler(Chart1, &chart::Chart::viewChanged, [this](QObject* s) { comcalcClick(s); });
+
+    presentation_ = new Presentation(*this, *Chart1, *chartTools->presentationMode, *chartTools->highContrast);
+    presentation_->laidOut = [this](double factor) {
+        alignChartWithStrip();
+        slitRow_->setPixelScale(factor);
+    };
+    connectHandler(chartTools->presentationMode, &QAction::toggled, [this](QObject*) {
+        presentation_->setOn(chartTools->presentationMode->isChecked());
+    });
 }
+
+void TForm1::alignChartWithStrip() { Chart1->setPlotColumns(pic->x() - Chart1->x(), pic->width()); }
 
 void TForm1::FormCreate(QObject* Sender)
 {
@@ -127,8 +148,8 @@ void TForm1::abarreChange(QObject* Sender)
 {
     Label1->setCaption(PatternTexts::micrometres("a", abarre->position()));
     comcalcClick(Sender);
-    setWidth(f1, abarre->position());
-    setWidth(f2, abarre->position());
+    setWidth(*this, f1, abarre->position());
+    setWidth(*this, f2, abarre->position());
     layConnector();
     showSlitDiagram();
 }
@@ -137,9 +158,9 @@ void TForm1::dbarreChange(QObject* Sender)
 {
     Label2->setCaption(separationCaption());
     comcalcClick(Sender);
-    setLeft(f1, leftSlitLeft(dbarre->position()));
-    setLeft(f2, rightSlitLeft(dbarre->position()));
-    setLeft(Label3, f1->x());
+    setLeft(*this, f1, leftSlitLeft(dbarre->position()));
+    setLeft(*this, f2, rightSlitLeft(dbarre->position()));
+    setLeft(*this, Label3, layoutGeometry(f1).x());
     layConnector();
     showSlitDiagram();
 }
@@ -269,15 +290,17 @@ QString TForm1::separationCaption() const
 
 pattern::Setting TForm1::setting() const
 {
+    const QRect strip = layoutGeometry(pic);
     return {abarre->position(),    dbarre->position(),      model::wavelengthNanometres(lambbarre->position()),
-            pic->width(),          pic->height(),           experiment_.slits,
+            strip.width(),         strip.height(),          experiment_.slits,
             experiment_.distanceCentimetres, experiment_.light};
 }
 
 // The dotted line from a point of the left slit to the same point of the right one.
 void TForm1::layConnector()
 {
-    const Connector connector = connectorBetween(f1->x(), f1->width(), f2->x());
-    setLeft(shapedist, connector.left);
-    setWidth(shapedist, connector.width);
+    const QRect left = layoutGeometry(f1);
+    const Connector connector = connectorBetween(left.x(), left.width(), layoutGeometry(f2).x());
+    setLeft(*this, shapedist, connector.left);
+    setWidth(*this, shapedist, connector.width);
 }

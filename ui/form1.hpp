@@ -13,6 +13,7 @@
 class ChartTools;
 class ExperimentPanel;
 class MeasurementTools;
+class Presentation;
 class SlitRow;
 namespace pattern {
 struct FringeFit;
@@ -56,8 +57,14 @@ public:
     // The last sweep's samples, left to right.
     const std::vector<model::Sample>& samples() const { return samples_; }
 
+    // Full screen for a projector, at the factor that fills it.
+    Presentation& presentation() { return *presentation_; }
+
 private:
     ExperimentPanel* experimentPanel_ = nullptr;
+    Presentation* presentation_ = nullptr;
+    // The chart's columns stand over the strip's.
+    void alignChartWithStrip();
     void showWavelength();
     void layConnector();
     // The wavelength slider's light, or the lamp's: its label, the swatch

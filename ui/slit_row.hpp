@@ -17,6 +17,8 @@ public:
     void setAxis(int column) { axis_ = column; }
     void setSlits(int count, int widthMicrometres, int separationMicrometres);
     void setColour(const QColor& colour);
+    // Drawn at this many pixels per layout pixel (a window shown larger).
+    void setPixelScale(double scale);
 
     // How many micrometres one pixel shows: 1 unless the row is squeezed.
     double micrometresPerPixel() const;
@@ -26,12 +28,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Where the middle of the row falls, in the row's own pixels.
+    // Where the middle of the row falls, and its width, in layout pixels.
     double centre() const;
+    double layoutWidth() const { return width() / scale_; }
 
     int axis_ = 0;
     int count_ = 2;
     int width_ = 12;
     int separation_ = 50;
     QColor colour_ = Qt::white;
+    double scale_ = 1;
 };

@@ -2,6 +2,7 @@
 // The chart on its own: its line series, one repaint per sweep, label
 // steps, the curve's ends and its value between points.
 #include <algorithm>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 
@@ -24,6 +25,10 @@ private slots:
     void measuredDotsLandOnTheirPointsAndTheLegendNamesThem();
     void residualsStayInTheirBandScaledToTheLargest();
     void readoutFindsAMeasuredDotUnderThePointer();
+    void keptCurvesKeepTheirDashesOverManySegments_data();
+    void keptCurvesKeepTheirDashesOverManySegments();
+    void linesAreAtLeastTwoPixelsAtALargerScale_data();
+    void linesAreAtLeastTwoPixelsAtALargerScale();
 };
 
 void ChartWidgetTest::curveValueLiesOnTheDrawnSegments_data()
@@ -282,6 +287,145 @@ void ChartWidgetTest::readoutFindsAMeasuredDotUnderThePointer()
     QCOMPARE(near, QList<int>{0});
 }
 
+
+
+
+namespace {
+// A view laid out as the window's chart, at a pixel scale.
+chart::PlotView viewAt(double scale, QSize size = {656, 327})
+{
+    chart::PlotView view;
+    chart::Look look;
+    look.bottom = {-100, 100, 20};
+    look.left = {0, 1, 0.1};
+    look.plotAreaColour = Qt::black;
+    look.gridColour = QColor(0, 64, 128);
+    look.plotLeft = qRound(45 * scale);
+    look.plotWidth = qRound(594 * scale);
+    view.setLook(look);
+    QFont font;
+    font.setPixelSize(qRound(11 * scale));
+    view.setFrame(size, font, QPalette(), QLocale::c());
+    view.setPixelScale(scale);
+    return view;
+}
+
+// The lengths of the runs of lit and dark pixels along a row, between two columns.
+std::pair<QList<int>, QList<int>> runsAlong(const QImage& image, int row, int from, int to)
+{
+    QList<int> lit, dark;
+    bool on = image.pixel(from, row) != qRgb(0, 0, 0);
+    int length = 0;
+    for (int x = from; x <= to; ++x) {
+        const bool now = image.pixel(x, row) != qRgb(0, 0, 0);
+        if (now != on) {
+            (on ? lit : dark) << length;
+            length = 0;
+            on = now;
+        }
+        ++length;
+    }
+    return {lit, dark};
+}
+}  // namespace
+
+void ChartWidgetTest::keptCurvesKeepTheirDashesOverManySegments_data()
+{
+    QTest::addColumn<QList<qreal>>("dashes");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("solid") << QList<qreal>{} << 1.0;
+    QTest::newRow("dashes") << QList<qreal>{4, 3} << 1.0;
+    QTest::newRow("dots") << QList<qreal>{1, 2} << 1.0;
+    QTest::newRow("dashes on a projector") << QList<qreal>{4, 3} << 2.4;
+    QTest::newRow("dots on a projector") << QList<qreal>{1, 2} << 2.4;
+}
+
+void ChartWidgetTest::keptCurvesKeepTheirDashesOverManySegments()
+{
+    QFETCH(QList<qreal>, dashes);
+    QFETCH(double, scale);
+    const chart::PlotView view = viewAt(scale);
+    // A level line of a thousand points: segments far shorter than a dash.
+    QList<QPointF> points;
+    for (int k = 0; k <= 1000; ++k)
+        points << QPointF(-100 + 0.2 * k, 0.5);
+    const chart::KeptCurve curve{points, Qt::white, QStringLiteral("figée"), false, {}, dashes};
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    view.paintKeptCurves(p, {curve}, {view.curveSegments(points)});
+    p.end();
+    const int width = view.keptPen(curve).width();
+    QCOMPARE(width, scale > 1 ? std::max(2, qRound(scale)) : 1);
+    const QRect plot = view.plotArea();
+    // The row of the line that has the most of it lit.
+    int row = 0, most = -1;
+    for (int y = qRound(view.pixelOf({0, 0.5}).y()) - 3; y <= qRound(view.pixelOf({0, 0.5}).y()) + 3; ++y) {
+        int lit = 0;
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            lit += image.pixel(x, y) != qRgb(0, 0, 0);
+        if (lit > most) {
+            most = lit;
+            row = y;
+        }
+    }
+    const auto [lit, dark] = runsAlong(image, row, plot.left() + 20, plot.right() - 20);
+    if (dashes.isEmpty()) {
+        QVERIFY2(dark.isEmpty(), "a solid line has gaps");
+        return;
+    }
+    // Dashes and gaps of the pattern's lengths in pen widths, all along.
+    QVERIFY2(static_cast<double>(dark.size()) > plot.width() / 4 / (width * (dashes[0] + dashes[1])),
+             qPrintable(QString::number(dark.size())));
+    for (const int run : lit.mid(1))
+        QVERIFY2(std::abs(run - dashes[0] * width) <= 1, qPrintable(QString::number(run)));
+    for (const int run : dark.mid(1))
+        QVERIFY2(std::abs(run - dashes[1] * width) <= 1, qPrintable(QString::number(run)));
+}
+
+void ChartWidgetTest::linesAreAtLeastTwoPixelsAtALargerScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("the window") << 1.0;
+    QTest::newRow("half as large again") << 1.5;
+    QTest::newRow("a projector") << 2.405;
+}
+
+void ChartWidgetTest::linesAreAtLeastTwoPixelsAtALargerScale()
+{
+    QFETCH(double, scale);
+    const chart::PlotView view = viewAt(scale, QSize(qRound(656 * scale), qRound(327 * scale)));
+    QImage image(view.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    view.paintStatic(p);
+    view.paintMarks(p, {{30, Qt::green}});
+    view.paintLiveCurve(p, view.curveSegments({{-100, 0.25}, {100, 0.25}}), Qt::white);
+    p.end();
+    const int thinnest = scale > 1 ? 2 : 1;
+    const QRect plot = view.plotArea();
+    // Across a grid line, a mark and along the axis line: as wide as the thinnest.
+    const auto across = [&](int column, int row, QRgb colour) {
+        int run = 0;
+        for (int x = column - 5; x <= column + 5; ++x)
+            run += image.pixel(x, row) == colour;
+        return run;
+    };
+    const int gridColumn = qRound(view.pixelOf({-60, 0}).x());
+    QCOMPARE(across(gridColumn, plot.top() + 3, QColor(0, 64, 128).rgb()), thinnest);
+    const int markColumn = qRound(view.pixelOf({30, 0}).x());
+    int mark = 0;
+    for (int row = plot.top(); row < plot.top() + 20; ++row)
+        mark = std::max(mark, across(markColumn, row, QColor(Qt::green).rgb()));
+    QCOMPARE(mark, thinnest);
+    int curve = 0;
+    for (int row = plot.top(); row <= plot.bottom(); ++row)
+        curve += image.pixel(plot.center().x() + 7, row) == qRgb(255, 255, 255);
+    QCOMPARE(curve, scale > 1 ? qRound(2 * scale) : 2);
+    int axis = 0;
+    for (int row = plot.bottom() + 1; row < plot.bottom() + 10; ++row)
+        axis += image.pixel(plot.center().x() + 7, row) == QPalette().color(QPalette::WindowText).rgb();
+    QCOMPARE(axis, thinnest);
+}
 
 QTEST_MAIN(ChartWidgetTest)
 #include "chart_widget_test.moc"

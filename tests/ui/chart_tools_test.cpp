@@ -683,7 +683,8 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
                                    "Repères &théoriques", "&Zéros entre les franges (N fentes)", "&Figer la courbe",
                                    "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
                                    "Exporter les &données (CSV)…",
-                                   "Exporter les données (CSV, ta&bleur français)…"}));
+                                   "Exporter les données (CSV, ta&bleur français)…", "Mode &présentation",
+                                   "Contraste é&levé"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)

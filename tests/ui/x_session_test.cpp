@@ -5,14 +5,17 @@
 // window's end ends the program; a start with closed standard streams
 // shows its window.
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <unistd.h>
@@ -71,6 +74,7 @@ private slots:
     void modalWindowDestroyedFromOutsideEnds_data();
     void modalWindowDestroyedFromOutsideEnds();
     void informationWindowOpensAgainAfterItsWindowWent();
+    void presentationFillsTheScreenAndComesBackUnderTheWindowManager();
     void mainWindowDestroyedFromOutsideEndsTheProgram_data();
     void mainWindowDestroyedFromOutsideEndsTheProgram();
     void zoomKeysFromTheKeyboardLeaveTheSlidersTheirs();
@@ -196,6 +200,42 @@ void XSessionTest::informationWindowOpensAgainAfterItsWindowWent()
     Form1->BitBtn1Click(nullptr);
     QVERIFY(shownAgain);
     QVERIFY(!Form2->isVisible());
+}
+
+void XSessionTest::presentationFillsTheScreenAndComesBackUnderTheWindowManager()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->dbarre->setFocus();
+    // The pointer off the window: no control shows itself hovered.
+    const QPoint away = Form1->screen()->geometry().topLeft() + QPoint(2, 2);
+    QVERIFY(!Form1->frameGeometry().contains(away));
+    // Over each slider, then away: none keeps a hover of an earlier test.
+    for (QWidget* slider : std::initializer_list<QWidget*>{Form1->abarre, Form1->dbarre, Form1->lambbarre}) {
+        QCursor::setPos(slider->mapToGlobal(slider->rect().center()));
+        QTest::qWait(50);
+    }
+    QCursor::setPos(away);
+    QTRY_VERIFY(!Form1->lambbarre->underMouse());
+    QTest::qWait(100);
+    const QRect geometry = Form1->geometry(), frame = Form1->frameGeometry();
+    const QSize layout = Form1->size();
+    const QImage before = Form1->grab().toImage();
+    QTest::keyClick(Form1, Qt::Key_F11);
+    const QRect screen = Form1->screen()->geometry();
+    // The window manager gives the whole screen, and the layout fills it.
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), screen, 5000);
+    QTRY_COMPARE(Form1->windowHandle()->visibility(), QWindow::FullScreen);
+    QTRY_COMPARE(Form1->Chart1->pixelScale(), std::min(double(screen.width()) / layout.width(),
+                                                       double(screen.height()) / layout.height()));
+    QTest::keyClick(Form1, Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), geometry, 5000);
+    QTRY_COMPARE(Form1->frameGeometry(), frame);
+    QTRY_VERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->dbarre));
+    // The pointer, where it was, lies over the window no longer: its
+    // controls hear that it left them.
+    QTRY_VERIFY2(Form1->grab().toImage() == before, "the window differs from what it was before the presentation");
 }
 
 void XSessionTest::mainWindowDestroyedFromOutsideEndsTheProgram_data()
