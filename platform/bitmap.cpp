@@ -26,12 +26,12 @@ void Bitmap::loadFromResource(const QString& name)
             loaded.load(path);
         if (loaded.isNull())
             throw std::runtime_error(
-                QCoreApplication::translate("platform::Bitmap", "Ressource bitmap illisible : %1").arg(name).toStdString());
+                QCoreApplication::translate("platform::Bitmap", "Ressource bitmap illisible\u202F: %1").arg(name).toStdString());
         image_ = std::move(loaded);
         return;
     }
     throw std::runtime_error(
-        QCoreApplication::translate("platform::Bitmap", "Ressource bitmap introuvable : %1").arg(name).toStdString());
+        QCoreApplication::translate("platform::Bitmap", "Ressource bitmap introuvable\u202F: %1").arg(name).toStdString());
 }
 
 }  // namespace platform

@@ -55,9 +55,13 @@ public:
     // that a read-only one stays as it is.
     bool mayReplace(const QString& title, const QString& path) const;
 
-    // Asks where to write (title, suggested name, filter); empty: cancelled.
-    // A file dialog; tests put their own answer here.
+    // Asks where to write (title, suggested path, filter); empty: cancelled.
+    // A file dialog; tests put their own answer here. It starts in the
+    // folder last chosen, on a name that says the setting.
     std::function<QString(const QString&, const QString&, const QString&)> chooseFile;
+
+    // The path a dialog proposes: the folder last chosen, the setting's name.
+    QString suggestedPath(const QString& suffix) const;
 
 private:
     QRect pictureArea() const;
