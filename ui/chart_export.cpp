@@ -59,6 +59,15 @@ QImage ChartExport::picture(qreal scale) const
     return image;
 }
 
+QImage ChartExport::pngPicture(qreal scale) const
+{
+    QImage image = picture(scale);
+    // What the picture shows and what made it, in the file's text.
+    image.setText(QStringLiteral("Description"), PatternTexts::setting(pattern_.setting()));
+    image.setText(QStringLiteral("Software"), QStringLiteral("Ondavix %1").arg(QCoreApplication::applicationVersion()));
+    return image;
+}
+
 void ChartExport::copyPicture() const
 {
     QGuiApplication::clipboard()->setImage(picture(chart_.window()->devicePixelRatioF()));
@@ -107,11 +116,7 @@ ChartExport::Outcome ChartExport::savePicture(const QString& path) const
         paintVector(pdf);
     } else if (suffix == QLatin1String("png")) {
         const QScreen* screen = chart_.screen();
-        QImage image = picture(2 * (screen ? screen->devicePixelRatio() : 1.0));
-        // What the picture shows and what made it, in the file's text.
-        image.setText(QStringLiteral("Description"), title);
-        image.setText(QStringLiteral("Software"), QStringLiteral("Ondavix %1").arg(QCoreApplication::applicationVersion()));
-        image.save(&buffer, "PNG");
+        pngPicture(2 * (screen ? screen->devicePixelRatio() : 1.0)).save(&buffer, "PNG");
     } else {
         return {tr("%1\u202F: format inconnu\u202F; choisissez un nom en .png, .svg ou .pdf").arg(PatternTexts::shownPath(path)), {}};
     }

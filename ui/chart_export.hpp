@@ -28,8 +28,12 @@ class ChartExport {
 public:
     ChartExport(const chart::Chart& chart, platform::Image& strip, ShownPattern pattern);
 
-    // The chart and the strip as one picture at `scale` times the window's pixels.
+    // The chart and the strip as one picture at `scale` times the window's
+    // pixels, its density `scale` times 96 pixels to the inch.
     QImage picture(qreal scale) const;
+    // The same as a PNG file holds it: with the setting it shows and the
+    // program that made it in its text.
+    QImage pngPicture(qreal scale) const;
     // The same, at the window's own density, on the clipboard.
     void copyPicture() const;
     // What became of a file written: a failure, or written, perhaps with a
