@@ -4,42 +4,42 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../ui/chart_export.cpp" line="116"/>
+        <location filename="../ui/chart_export.cpp" line="121"/>
         <source>%1&#x202f;: format inconnu&#x202f;; choisissez un nom en .png, .svg ou .pdf</source>
         <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="142"/>
+        <location filename="../ui/chart_export.cpp" line="147"/>
         <source>%1 est en lecture seule&#x202f;: il reste tel qu&apos;il était.</source>
         <translation>%1 is read-only: it stays as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="146"/>
+        <location filename="../ui/chart_export.cpp" line="151"/>
         <source>%1 existe déjà. Le remplacer ?</source>
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="153"/>
+        <location filename="../ui/chart_export.cpp" line="158"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="154"/>
+        <location filename="../ui/chart_export.cpp" line="159"/>
         <source>Images (*.png *.svg *.pdf)</source>
         <translation>Pictures (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="168"/>
+        <location filename="../ui/chart_export.cpp" line="173"/>
         <source>Exporter les données</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="169"/>
+        <location filename="../ui/chart_export.cpp" line="174"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="183"/>
+        <location filename="../ui/chart_export.cpp" line="188"/>
         <source>%1 n&apos;a pas été écrit&#x202f;; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
 %2</source>
         <translation>%1 was not written; a file that was there is left as it was.
@@ -279,8 +279,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../ui/file_problems.cpp" line="31"/>
-        <source>périphérique ou ressource occupés</source>
-        <translation>device or resource busy</translation>
+        <source>périphérique occupé</source>
+        <translation>device busy</translation>
     </message>
     <message>
         <location filename="../ui/file_problems.cpp" line="32"/>
@@ -314,7 +314,7 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../ui/file_problems.cpp" line="38"/>
-        <source>argument invalide</source>
+        <source>argument non valable</source>
         <translation>invalid argument</translation>
     </message>
     <message>
@@ -379,12 +379,12 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../ui/file_problems.cpp" line="77"/>
-        <source>son propriétaire et son groupe n&apos;ont pu être gardés&#x202f;: %1</source>
+        <source>son propriétaire et son groupe n&apos;ont pu être conservés&#x202f;: %1</source>
         <translation>its owner and group could not be kept: %1</translation>
     </message>
     <message>
         <location filename="../ui/file_problems.cpp" line="79"/>
-        <source>son groupe n&apos;a pu être gardé (seul un membre du groupe le peut)</source>
+        <source>son groupe n&apos;a pu être conservé (seul un membre du groupe le peut)</source>
         <translation>its group could not be kept (only a member of the group may keep it)</translation>
     </message>
     <message>
@@ -506,7 +506,7 @@ Ondavix home page: &lt;%2&gt;.
     <name>MeasurementTools</name>
     <message>
         <location filename="../ui/measurement_tools.cpp" line="30"/>
-        <location filename="../ui/measurement_tools.cpp" line="140"/>
+        <location filename="../ui/measurement_tools.cpp" line="141"/>
         <source>Comparer avec une mesure</source>
         <translation>Compare with a measurement</translation>
     </message>
@@ -521,29 +521,29 @@ Ondavix home page: &lt;%2&gt;.
         <translation>The photograph is larger than 256 MiB: it is not read.</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="129"/>
+        <location filename="../ui/measurement_tools.cpp" line="130"/>
         <source>une photographie se compare depuis la fenêtre, où l&apos;on trace la ligne et l&apos;échelle</source>
         <translation>a photograph is compared from the window, where the line and the scale are marked</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="141"/>
+        <location filename="../ui/measurement_tools.cpp" line="142"/>
         <source>%1 n&apos;a pas été chargé&#x202f;; ce que montre la courbe reste tel quel.
 %2</source>
         <translation>%1 was not loaded; what the chart shows stays as it was.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="217"/>
+        <location filename="../ui/measurement_tools.cpp" line="218"/>
         <source>Résidus&#x202f;: mesure − ajustement</source>
         <translation>Residuals: measurement − fit</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="160"/>
+        <location filename="../ui/measurement_tools.cpp" line="161"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="226"/>
+        <location filename="../ui/measurement_tools.cpp" line="227"/>
         <source>Choisissez les longueurs libres, puis « Ajuster ».</source>
         <translation>Choose the free lengths, then “Fit”.</translation>
     </message>

@@ -28,14 +28,14 @@ QString FileProblems::reason(int error)
         {ENAMETOOLONG, QT_TR_NOOP("nom de fichier trop long")},
         {EFBIG, QT_TR_NOOP("fichier trop gros")},
         {EIO, QT_TR_NOOP("erreur d'entrée-sortie")},
-        {EBUSY, QT_TR_NOOP("périphérique ou ressource occupés")},
+        {EBUSY, QT_TR_NOOP("périphérique occupé")},
         {ETXTBSY, QT_TR_NOOP("fichier en cours d'exécution")},
         {EMFILE, QT_TR_NOOP("trop de fichiers ouverts")},
         {ENFILE, QT_TR_NOOP("trop de fichiers ouverts dans le système")},
         {ENOMEM, QT_TR_NOOP("mémoire insuffisante")},
         {ENXIO, QT_TR_NOOP("aucun périphérique à cette adresse")},
         {ENODEV, QT_TR_NOOP("aucun périphérique de ce type")},
-        {EINVAL, QT_TR_NOOP("argument invalide")},
+        {EINVAL, QT_TR_NOOP("argument non valable")},
     };
     for (const auto& k : known)
         if (k.error == error)
@@ -74,9 +74,9 @@ QString FileProblems::note(const QString& path, const pattern::WriteNote& note)
     switch (note.owner) {
     case Owner::kept: break;
     case Owner::ownerAndGroupLost:
-        said << tr("son propriétaire et son groupe n'ont pu être gardés\u202F: %1").arg(reason(note.ownerError));
+        said << tr("son propriétaire et son groupe n'ont pu être conservés\u202F: %1").arg(reason(note.ownerError));
         break;
-    case Owner::groupLost: said << tr("son groupe n'a pu être gardé (seul un membre du groupe le peut)"); break;
+    case Owner::groupLost: said << tr("son groupe n'a pu être conservé (seul un membre du groupe le peut)"); break;
     case Owner::nowYours: said << tr("il vous appartient désormais, et non plus à son ancien propriétaire"); break;
     }
     if (note.flushError != 0)

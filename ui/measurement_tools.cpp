@@ -94,7 +94,8 @@ std::optional<pattern::MeasurementRead> MeasurementTools::read(const QString& pa
     if (photograph) {
         if (file.tooLarge)
             return refused(tr("La photographie dépasse 256 Mio\u202F: elle n'est pas lue."));
-        QByteArray bytes = QByteArray::fromStdString(file.contents);
+        // The bytes read, not copied.
+        QByteArray bytes = QByteArray::fromRawData(file.contents.data(), static_cast<qsizetype>(file.contents.size()));
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         const QImage photo = reader.read();

@@ -57,7 +57,7 @@ const struct {
     {"ENAMETOOLONG", ENAMETOOLONG, "nom de fichier trop long", "file name too long"},
     {"EFBIG", EFBIG, "fichier trop gros", "file too large"},
     {"EIO", EIO, "erreur d'entrée-sortie", "input/output error"},
-    {"EBUSY", EBUSY, "périphérique ou ressource occupés", "device or resource busy"},
+    {"EBUSY", EBUSY, "périphérique occupé", "device busy"},
     {"EMFILE", EMFILE, "trop de fichiers ouverts", "too many open files"},
     {"ENOMEM", ENOMEM, "mémoire insuffisante", "out of memory"},
 };
