@@ -4,43 +4,43 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../ui/chart_export.cpp" line="104"/>
-        <source>%1 : format inconnu ; choisissez un nom en .png, .svg ou .pdf</source>
+        <location filename="../ui/chart_export.cpp" line="123"/>
+        <source>%1&#x202f;: format inconnu&#x202f;; choisissez un nom en .png, .svg ou .pdf</source>
         <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="125"/>
-        <source>%1 est en lecture seule : il reste tel qu&apos;il était.</source>
+        <location filename="../ui/chart_export.cpp" line="149"/>
+        <source>%1 est en lecture seule&#x202f;: il reste tel qu&apos;il était.</source>
         <translation>%1 is read-only: it stays as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="129"/>
+        <location filename="../ui/chart_export.cpp" line="153"/>
         <source>%1 existe déjà. Le remplacer ?</source>
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="136"/>
+        <location filename="../ui/chart_export.cpp" line="160"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="137"/>
+        <location filename="../ui/chart_export.cpp" line="161"/>
         <source>Images (*.png *.svg *.pdf)</source>
         <translation>Pictures (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="145"/>
+        <location filename="../ui/chart_export.cpp" line="175"/>
         <source>Exporter les données</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="146"/>
+        <location filename="../ui/chart_export.cpp" line="176"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="157"/>
-        <source>%1 n&apos;a pas été écrit ; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
+        <location filename="../ui/chart_export.cpp" line="190"/>
+        <source>%1 n&apos;a pas été écrit&#x202f;; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
 %2</source>
         <translation>%1 was not written; a file that was there is left as it was.
 %2</translation>
@@ -226,7 +226,7 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/experiment_panel.ui" line="86"/>
-        <source>En lumière blanche, pas de repères théoriques : chaque longueur d&apos;onde a les siens.</source>
+        <source>En lumière blanche, pas de repères théoriques&#x202f;: chaque longueur d&apos;onde a les siens.</source>
         <translation>In white light there are no theory marks: each wavelength has its own.</translation>
     </message>
     <message>
@@ -238,6 +238,204 @@ Ondavix home page: &lt;%2&gt;.
         <location filename="../resources/experiment_panel.ui" line="100"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblems</name>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="18"/>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="19"/>
+        <source>opération non permise</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="20"/>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="21"/>
+        <source>plus de place sur le disque</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="22"/>
+        <source>quota de disque dépassé</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="23"/>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="24"/>
+        <source>une partie du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="25"/>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="26"/>
+        <source>le fichier existe déjà</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="27"/>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="28"/>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="29"/>
+        <source>fichier trop gros</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="30"/>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="31"/>
+        <source>périphérique occupé</source>
+        <translation>device busy</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="32"/>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>the file is a running program</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="33"/>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="34"/>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>too many open files in the system</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="35"/>
+        <source>mémoire insuffisante</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="36"/>
+        <source>aucun périphérique à cette adresse</source>
+        <translation>no device at this address</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="37"/>
+        <source>aucun périphérique de ce type</source>
+        <translation>no device of this kind</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="38"/>
+        <source>argument non valable</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="54"/>
+        <source>aucun nom de fichier donné</source>
+        <translation>no file name given</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="55"/>
+        <source>impossible d&apos;examiner %1&#x202f;: %2</source>
+        <translation>cannot look at %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="56"/>
+        <source>%1 est une boucle de liens symboliques</source>
+        <translation>%1 is a loop of symbolic links</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="57"/>
+        <source>%1 est un disque ou un périphérique, pas un fichier</source>
+        <translation>%1 is a disk or a device, not a file</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="58"/>
+        <source>%1 est un dossier, pas un fichier</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="59"/>
+        <source>%1 est en lecture seule&#x202f;: il reste tel qu&apos;il était</source>
+        <translation>%1 is read-only: it stays as it was</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="60"/>
+        <source>impossible d&apos;ouvrir %1&#x202f;: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="61"/>
+        <source>impossible de créer un fichier dans %1&#x202f;: %2</source>
+        <translation>cannot create a file in %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="62"/>
+        <source>impossible de fixer les permissions de %1&#x202f;: %2</source>
+        <translation>cannot set the permissions of %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="63"/>
+        <source>impossible d&apos;écrire %1&#x202f;: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="64"/>
+        <source>impossible de remplacer %1&#x202f;: %2</source>
+        <translation>cannot replace %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="65"/>
+        <source>impossible de lire %1&#x202f;: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="77"/>
+        <source>son propriétaire et son groupe n&apos;ont pu être conservés&#x202f;: %1</source>
+        <translation>its owner and group could not be kept: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="79"/>
+        <source>son groupe n&apos;a pu être conservé (seul un membre du groupe le peut)</source>
+        <translation>its group could not be kept (only a member of the group may keep it)</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="80"/>
+        <source>il vous appartient désormais, et non plus à son ancien propriétaire</source>
+        <translation>it now belongs to you, not to its former owner</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="83"/>
+        <source>son dossier n&apos;a pu être écrit sur le disque&#x202f;: %1</source>
+        <translation>its folder could not be flushed to the disk: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="86"/>
+        <source>%1&#x202f;; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="87"/>
+        <source>%1 a été écrit, mais %2.</source>
+        <translation>%1 was written, but %2.</translation>
     </message>
 </context>
 <context>
@@ -260,7 +458,7 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="30"/>
-        <source>Longueurs : libres, ou tenues à leur valeur</source>
+        <source>Longueurs&#x202f;: libres, ou tenues à leur valeur</source>
         <translation>Lengths: free, or held at their value</translation>
     </message>
     <message>
@@ -337,40 +535,45 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>MeasurementTools</name>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="21"/>
-        <location filename="../ui/measurement_tools.cpp" line="122"/>
+        <location filename="../ui/measurement_tools.cpp" line="30"/>
+        <location filename="../ui/measurement_tools.cpp" line="141"/>
         <source>Comparer avec une mesure</source>
         <translation>Compare with a measurement</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="22"/>
+        <location filename="../ui/measurement_tools.cpp" line="31"/>
         <source>Mesures (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Fichiers de mesure (*.csv *.txt *.dat);;Photographies (*.png *.jpg *.jpeg);;Tous les fichiers (*)</source>
         <translation>Measurements (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Measurement files (*.csv *.txt *.dat);;Photographs (*.png *.jpg *.jpeg);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="111"/>
+        <location filename="../ui/measurement_tools.cpp" line="96"/>
+        <source>La photographie dépasse 256 Mio&#x202f;: elle n&apos;est pas lue.</source>
+        <translation>The photograph is larger than 256 MiB: it is not read.</translation>
+    </message>
+    <message>
+        <location filename="../ui/measurement_tools.cpp" line="130"/>
         <source>une photographie se compare depuis la fenêtre, où l&apos;on trace la ligne et l&apos;échelle</source>
         <translation>a photograph is compared from the window, where the line and the scale are marked</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="123"/>
-        <source>%1 n&apos;a pas été chargé ; ce que montre la courbe reste tel quel.
+        <location filename="../ui/measurement_tools.cpp" line="142"/>
+        <source>%1 n&apos;a pas été chargé&#x202f;; ce que montre la courbe reste tel quel.
 %2</source>
         <translation>%1 was not loaded; what the chart shows stays as it was.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="142"/>
+        <location filename="../ui/measurement_tools.cpp" line="218"/>
+        <source>Résidus&#x202f;: mesure − ajustement</source>
+        <translation>Residuals: measurement − fit</translation>
+    </message>
+    <message>
+        <location filename="../ui/measurement_tools.cpp" line="161"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="199"/>
-        <source>Résidus : mesure − ajustement</source>
-        <translation>Residuals: measurement − fit</translation>
-    </message>
-    <message>
-        <location filename="../ui/measurement_tools.cpp" line="208"/>
+        <location filename="../ui/measurement_tools.cpp" line="227"/>
         <source>Choisissez les longueurs libres, puis « Ajuster ».</source>
         <translation>Choose the free lengths, then “Fit”.</translation>
     </message>
@@ -424,293 +627,299 @@ Ondavix home page: &lt;%2&gt;.
         <translation>a = %1 µm, d = %2 µm, %3 nm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="97"/>
-        <source>Lumière blanche : frange centrale blanche, franges colorées qui s&apos;effacent au-delà de quelques ordres</source>
+        <location filename="../ui/pattern_texts.cpp" line="117"/>
+        <source>Lumière blanche&#x202f;: frange centrale blanche, franges colorées qui s&apos;effacent au-delà de quelques ordres</source>
         <translation>White light: a white central fringe, coloured fringes that wash out after a few orders</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="100"/>
-        <source>Interfrange %1 mm, demi-largeur du maximum central %2 mm</source>
-        <translation>Fringe spacing %1 mm, half-width of the central maximum %2 mm</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="102"/>
-        <source>Une seule fente : pas de franges d&apos;interférences, demi-largeur du maximum central %1 mm</source>
+        <location filename="../ui/pattern_texts.cpp" line="122"/>
+        <source>Une seule fente&#x202f;: pas de franges d&apos;interférences, demi-largeur du maximum central %1 mm</source>
         <translation>A single slit: no interference fringes, half-width of the central maximum %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="109"/>
-        <source>Courbe figée (%1)</source>
-        <translation>Frozen curve (%1)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="122"/>
-        <source>x = %1 mm · Y = %2</source>
-        <translation>x = %1 mm · Y = %2</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="124"/>
-        <source>x = %1 mm · I = %2</source>
-        <translation>x = %1 mm · I = %2</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="126"/>
-        <source>%1 · I = %2</source>
-        <translation>%1 · I = %2</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="148"/>
-        <source>Zéros voisins des maxima principaux à λD/(Nd) = %1 mm</source>
-        <translation>Zeros next to the principal maxima at λD/(Nd) = %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="152"/>
-        <source>Mesure (%1)</source>
-        <translation>Measurement (%1)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="157"/>
-        <source>Ajustement (a = %1 µm, d = %2 µm)</source>
-        <translation>Fit (a = %1 µm, d = %2 µm)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="168"/>
-        <source>a, d, λ et D ne peuvent sortir ensemble : la figure ne dépend que de a/(λD) et d/(λD) ; tenez-en au moins deux</source>
+        <location filename="../ui/pattern_texts.cpp" line="227"/>
+        <source>a, d, λ et D ne peuvent sortir ensemble&#x202f;: la figure ne dépend que de a/(λD) et d/(λD)&#x202f;; tenez-en au moins deux</source>
         <translation>a, d, λ and D cannot all come out: the pattern depends only on a/(λD) and d/(λD); hold at least two of them</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="169"/>
-        <source>λ et D ne peuvent être libres ensemble : la figure ne les contient que par leur produit λD</source>
+        <location filename="../ui/pattern_texts.cpp" line="228"/>
+        <source>λ et D ne peuvent être libres ensemble&#x202f;: la figure ne les contient que par leur produit λD</source>
         <translation>λ and D cannot both be free: the pattern holds them only through their product λD</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="170"/>
-        <source>λ ne peut être libre en lumière blanche, qui contient toutes les longueurs d&apos;onde</source>
-        <translation>λ cannot be free in white light, which holds every wavelength</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="171"/>
-        <source>d ne peut être libre derrière une seule fente : il ne joue aucun rôle</source>
+        <location filename="../ui/pattern_texts.cpp" line="230"/>
+        <source>d ne peut être libre derrière une seule fente&#x202f;: il ne joue aucun rôle</source>
         <translation>d cannot be free behind a single slit: it plays no part</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="172"/>
-        <source>derrière une seule fente, la figure ne donne qu&apos;un nombre, a/(λD) : une seule longueur libre au plus</source>
+        <location filename="../ui/pattern_texts.cpp" line="231"/>
+        <source>derrière une seule fente, la figure ne donne qu&apos;un nombre, a/(λD)&#x202f;: une seule longueur libre au plus</source>
         <translation>behind a single slit the pattern gives one number, a/(λD): one free length at most</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="173"/>
-        <source>la figure ne donne que deux nombres, a/(λD) et d/(λD) : deux longueurs libres au plus</source>
+        <location filename="../ui/pattern_texts.cpp" line="232"/>
+        <source>la figure ne donne que deux nombres, a/(λD) et d/(λD)&#x202f;: deux longueurs libres au plus</source>
         <translation>the pattern gives two numbers, a/(λD) and d/(λD): two free lengths at most</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="174"/>
-        <source>trop peu de points pour les paramètres libres (longueurs, échelle, fond et centre)</source>
-        <translation>too few points for the free parameters (lengths, scale, background and centre)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="175"/>
-        <source>l&apos;ajustement n&apos;a pas convergé : essayez d&apos;autres valeurs de départ</source>
+        <location filename="../ui/pattern_texts.cpp" line="234"/>
+        <source>l&apos;ajustement n&apos;a pas convergé&#x202f;: essayez d&apos;autres valeurs de départ</source>
         <translation>the fit did not converge: try other starting values</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="176"/>
-        <source>les paramètres ne se distinguent pas : leurs incertitudes ne sont pas finies</source>
+        <location filename="../ui/pattern_texts.cpp" line="235"/>
+        <source>les paramètres ne se distinguent pas&#x202f;: leurs incertitudes ne sont pas finies</source>
         <translation>the parameters cannot be told apart: their uncertainties are not finite</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="193"/>
-        <source>lignes %1 et une autre</source>
-        <translation>lines %1 and one more</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="195"/>
-        <source>lignes %1 et %2 autres</source>
-        <translation>lines %1 and %2 more</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="197"/>
-        <source>ligne %1</source>
-        <translation>line %1</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="199"/>
-        <source>lignes %1 et %2</source>
-        <translation>lines %1 and %2</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="208"/>
-        <source>Le fichier ne contient aucune mesure : aucune ligne de position et d&apos;intensité.</source>
+        <location filename="../ui/pattern_texts.cpp" line="267"/>
+        <source>Le fichier ne contient aucune mesure&#x202f;: aucune ligne de position et d&apos;intensité.</source>
         <translation>The file holds no measurement: no line of position and intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="210"/>
-        <source>La %1 ne contient qu&apos;un nombre : il en faut deux par ligne, la position et l&apos;intensité.</source>
+        <location filename="../ui/pattern_texts.cpp" line="269"/>
+        <source>La %1 ne contient qu&apos;un nombre&#x202f;: il en faut deux par ligne, la position et l&apos;intensité.</source>
         <translation>Only one number on %1: each line needs two, the position and the intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="212"/>
-        <source>La %1 n&apos;est pas faite de deux nombres (position, intensité).</source>
-        <translation>Not two numbers (position, intensity) on %1.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="213"/>
-        <source>Les %1 ne sont pas faites de deux nombres (position, intensité).</source>
-        <translation>Not two numbers (position, intensity) on %1.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="216"/>
-        <source>La %1 contient un nombre qui n&apos;est pas fini (NaN ou infini).</source>
-        <translation>A number that is not finite (NaN or infinity) on %1.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="217"/>
-        <source>Les %1 contiennent un nombre qui n&apos;est pas fini (NaN ou infini).</source>
-        <translation>Numbers that are not finite (NaN or infinity) on %1.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="219"/>
-        <source>Le fichier ne contient qu&apos;un en-tête, aucune mesure.</source>
-        <translation>The file holds a header and no measurement.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="220"/>
-        <source>Toutes les intensités sont égales : le fichier ne montre aucune figure à comparer.</source>
+        <location filename="../ui/pattern_texts.cpp" line="279"/>
+        <source>Toutes les intensités sont égales&#x202f;: le fichier ne montre aucune figure à comparer.</source>
         <translation>Every intensity is the same: the file holds no pattern to compare with.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="221"/>
-        <source>Le fichier dépasse 64 Mio : ce n&apos;est pas une mesure.</source>
+        <location filename="../ui/pattern_texts.cpp" line="280"/>
+        <source>Le fichier dépasse 64 Mio&#x202f;: ce n&apos;est pas une mesure.</source>
         <translation>The file is larger than 64 MiB: it is no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="223"/>
-        <source>La ligne n&apos;a pas de longueur : tracez-la d&apos;un côté des franges à l&apos;autre.</source>
+        <location filename="../ui/pattern_texts.cpp" line="282"/>
+        <source>La ligne n&apos;a pas de longueur&#x202f;: tracez-la d&apos;un côté des franges à l&apos;autre.</source>
         <translation>The line has no length: draw it from one side of the fringes to the other.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="225"/>
-        <source>Les deux points de l&apos;échelle sont confondus : marquez deux points à distance connue.</source>
+        <location filename="../ui/pattern_texts.cpp" line="284"/>
+        <source>Les deux points de l&apos;échelle sont confondus&#x202f;: marquez deux points à distance connue.</source>
         <translation>The scale&apos;s two points lie on one another: mark two points a known distance apart.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="227"/>
-        <source>La distance de l&apos;échelle est nulle : donnez la distance entre ses deux points, en mm.</source>
+        <location filename="../ui/pattern_texts.cpp" line="286"/>
+        <source>La distance de l&apos;échelle est nulle&#x202f;: donnez la distance entre ses deux points, en mm.</source>
         <translation>The scale&apos;s distance is zero: give the distance between its two points, in mm.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="228"/>
-        <source>La bande autour de la ligne est plus étroite qu&apos;un pixel.</source>
-        <translation>The band about the line is narrower than one pixel.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="229"/>
-        <source>La ligne, ou la bande autour d&apos;elle, sort de la photographie.</source>
-        <translation>The line, or the band about it, leaves the photograph.</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="231"/>
-        <source>Aucun contraste le long de la ligne : la photographie n&apos;y montre pas de franges.</source>
+        <location filename="../ui/pattern_texts.cpp" line="290"/>
+        <source>Aucun contraste le long de la ligne&#x202f;: la photographie n&apos;y montre pas de franges.</source>
         <translation>No contrast along the line: the photograph shows no fringes there.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="244"/>
-        <source>%1 = %2 %3 hors de portée (%4 à %5 %3), laissé tel quel</source>
-        <translation>%1 = %2 %3 out of range (%4 to %5 %3), left as it was</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="249"/>
-        <source>%1 = %2 %3 (%4 arrondi)</source>
-        <translation>%1 = %2 %3 (%4 rounded)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="253"/>
-        <source>Appliqué aux curseurs : %1.</source>
+        <location filename="../ui/pattern_texts.cpp" line="312"/>
+        <source>Appliqué aux curseurs&#x202f;: %1.</source>
         <translation>Applied to the sliders: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="263"/>
-        <source>La lumière est lue comme la luminance de chaque pixel décodée de sRGB : on suppose que l&apos;appareil l&apos;a écrite sur la courbe de sRGB, sans courbe de tons, contraste ni HDR de son cru, et qu&apos;aucun pixel n&apos;est saturé.</source>
+        <location filename="../ui/pattern_texts.cpp" line="312"/>
+        <source>&#x202f;; </source>
+        <comment>between two lengths</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="322"/>
+        <source>La lumière est lue comme la luminance de chaque pixel décodée de sRGB&#x202f;: on suppose que l&apos;appareil l&apos;a écrite sur la courbe de sRGB, sans courbe de tons, contraste ni HDR de son cru, et qu&apos;aucun pixel n&apos;est saturé.</source>
         <translation>The light is read as each pixel&apos;s sRGB-decoded luminance: this assumes the camera wrote it on sRGB&apos;s own curve, with no tone curve, contrast or HDR of its own, and that no pixel is saturated.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="281"/>
-        <source>Mesure : %1, %2 points</source>
+        <location filename="../ui/pattern_texts.cpp" line="340"/>
+        <source>Mesure&#x202f;: %1, %2 points</source>
         <translation>Measurement: %1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="283"/>
-        <source>Pas d&apos;ajustement : %1</source>
+        <location filename="../ui/pattern_texts.cpp" line="342"/>
+        <source>Pas d&apos;ajustement&#x202f;: %1</source>
         <translation>No fit: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="286"/>
-        <source>Ajustement convergé en %1 itérations (%2 évaluations du modèle), %3</source>
-        <translation>Fit converged in %1 iterations (%2 evaluations of the model), %3</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="294"/>
-        <source>libre</source>
-        <translation>free</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="294"/>
-        <source>tenue</source>
-        <translation>held</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="298"/>
-        <source>échelle = %1, fond = %2 (unités de la mesure), centre = %3 mm</source>
-        <translation>scale = %1, background = %2 (the measurement&apos;s units), centre = %3 mm</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="302"/>
-        <source>χ² par degré de liberté : %1</source>
+        <location filename="../ui/pattern_texts.cpp" line="361"/>
+        <source>χ² par degré de liberté&#x202f;: %1</source>
         <translation>χ² per degree of freedom: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="304"/>
-        <source>Corrélation de a et d : %1</source>
+        <location filename="../ui/pattern_texts.cpp" line="363"/>
+        <source>Corrélation de a et d&#x202f;: %1</source>
         <translation>Correlation of a and d: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="305"/>
-        <source>Incertitudes types : la covariance mise à l&apos;échelle du χ² réduit.</source>
+        <location filename="../ui/pattern_texts.cpp" line="364"/>
+        <source>Incertitudes types&#x202f;: la covariance mise à l&apos;échelle du χ² réduit.</source>
         <translation>Standard uncertainties: the covariance scaled by the reduced χ².</translation>
     </message>
     <message>
         <location filename="../ui/pattern_texts.cpp" line="120"/>
+        <source>Interfrange %1 mm, demi-largeur du maximum central %2 mm</source>
+        <translation>Fringe spacing %1 mm, half-width of the central maximum %2 mm</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="129"/>
+        <source>Courbe figée (%1)</source>
+        <translation>Frozen curve (%1)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="183"/>
+        <source>x = %1 mm · Y = %2</source>
+        <translation>x = %1 mm · Y = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="185"/>
+        <source>x = %1 mm · I = %2</source>
+        <translation>x = %1 mm · I = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="187"/>
+        <source>%1 · I = %2</source>
+        <translation>%1 · I = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="193"/>
+        <location filename="../ui/pattern_texts.cpp" line="204"/>
+        <source>Interfrange&#x202f;: aucun (une seule fente, d = 0)</source>
+        <translation>Fringe spacing: none (one slit, d = 0)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="200"/>
+        <source>Interfrange&#x202f;: aucun (une seule fente)</source>
+        <translation>Fringe spacing: none (one slit)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="207"/>
+        <source>Zéros voisins des maxima principaux à λD/(Nd) = %1 mm</source>
+        <translation>Zeros next to the principal maxima at λD/(Nd) = %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="211"/>
+        <source>Mesure (%1)</source>
+        <translation>Measurement (%1)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="216"/>
+        <source>Ajustement (a = %1 µm, d = %2 µm)</source>
+        <translation>Fit (a = %1 µm, d = %2 µm)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="229"/>
+        <source>λ ne peut être libre en lumière blanche, qui contient toutes les longueurs d&apos;onde</source>
+        <translation>λ cannot be free in white light, which holds every wavelength</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="233"/>
+        <source>trop peu de points pour les paramètres libres (longueurs, échelle, fond et centre)</source>
+        <translation>too few points for the free parameters (lengths, scale, background and centre)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="252"/>
+        <source>lignes %1 et une autre</source>
+        <translation>lines %1 and one more</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="254"/>
+        <source>lignes %1 et %2 autres</source>
+        <translation>lines %1 and %2 more</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="256"/>
+        <source>ligne %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="258"/>
+        <source>lignes %1 et %2</source>
+        <translation>lines %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="271"/>
+        <source>La %1 n&apos;est pas faite de deux nombres (position, intensité).</source>
+        <translation>Not two numbers (position, intensity) on %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="272"/>
+        <source>Les %1 ne sont pas faites de deux nombres (position, intensité).</source>
+        <translation>Not two numbers (position, intensity) on %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="275"/>
+        <source>La %1 contient un nombre qui n&apos;est pas fini (NaN ou infini).</source>
+        <translation>A number that is not finite (NaN or infinity) on %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="276"/>
+        <source>Les %1 contiennent un nombre qui n&apos;est pas fini (NaN ou infini).</source>
+        <translation>Numbers that are not finite (NaN or infinity) on %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="278"/>
+        <source>Le fichier ne contient qu&apos;un en-tête, aucune mesure.</source>
+        <translation>The file holds a header and no measurement.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="287"/>
+        <source>La bande autour de la ligne est plus étroite qu&apos;un pixel.</source>
+        <translation>The band about the line is narrower than one pixel.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="288"/>
+        <source>La ligne, ou la bande autour d&apos;elle, sort de la photographie.</source>
+        <translation>The line, or the band about it, leaves the photograph.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="303"/>
+        <source>%1 = %2 %3 hors de portée (%4 à %5 %3), laissé tel quel</source>
+        <translation>%1 = %2 %3 out of range (%4 to %5 %3), left as it was</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="308"/>
+        <source>%1 = %2 %3 (%4 arrondi)</source>
+        <translation>%1 = %2 %3 (%4 rounded)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="345"/>
+        <source>Ajustement convergé en %1 itérations (%2 évaluations du modèle), %3</source>
+        <translation>Fit converged in %1 iterations (%2 evaluations of the model), %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="353"/>
+        <source>libre</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="353"/>
+        <source>tenue</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="357"/>
+        <source>échelle = %1, fond = %2 (unités de la mesure), centre = %3 mm</source>
+        <translation>scale = %1, background = %2 (the measurement&apos;s units), centre = %3 mm</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="181"/>
         <source>x = %1 mm</source>
         <translation>x = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="129"/>
+        <location filename="../ui/pattern_texts.cpp" line="191"/>
         <source>Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)</source>
         <translation>Fringe spacing i = λD/d = %1 to %2 mm (380 to 780 nm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="133"/>
+        <location filename="../ui/pattern_texts.cpp" line="194"/>
         <source>Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)</source>
         <translation>Half-width of the central maximum λD/a = %1 to %2 mm (380 to 780 nm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="139"/>
-        <source>Interfrange : aucune (une seule fente)</source>
-        <translation>Fringe spacing: none (one slit)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="141"/>
+        <location filename="../ui/pattern_texts.cpp" line="202"/>
         <source>Interfrange i = λD/d = %1 mm</source>
         <translation>Fringe spacing i = λD/d = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="132"/>
-        <location filename="../ui/pattern_texts.cpp" line="143"/>
-        <source>Interfrange : aucune (une seule fente, d = 0)</source>
-        <translation>Fringe spacing: none (one slit, d = 0)</translation>
-    </message>
-    <message>
-        <location filename="../ui/pattern_texts.cpp" line="144"/>
+        <location filename="../ui/pattern_texts.cpp" line="205"/>
         <source>Demi-largeur du maximum central λD/a = %1 mm</source>
         <translation>Half-width of the central maximum λD/a = %1 mm</translation>
     </message>
@@ -789,22 +998,22 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../ui/photo_dialog.cpp" line="64"/>
-        <source>Ligne (x, y → x, y) :</source>
+        <source>Ligne (x, y → x, y)&#x202f;:</source>
         <translation>Line (x, y → x, y):</translation>
     </message>
     <message>
         <location filename="../ui/photo_dialog.cpp" line="64"/>
-        <source>&amp;Bande (px) :</source>
+        <source>&amp;Bande (px)&#x202f;:</source>
         <translation>&amp;Band (px):</translation>
     </message>
     <message>
         <location filename="../ui/photo_dialog.cpp" line="65"/>
-        <source>Échelle (x, y → x, y) :</source>
+        <source>Échelle (x, y → x, y)&#x202f;:</source>
         <translation>Scale (x, y → x, y):</translation>
     </message>
     <message>
         <location filename="../ui/photo_dialog.cpp" line="65"/>
-        <source>&amp;Distance (mm) :</source>
+        <source>&amp;Distance (mm)&#x202f;:</source>
         <translation>&amp;Distance (mm):</translation>
     </message>
     <message>
@@ -968,14 +1177,14 @@ wavelength: they do not.</translation>
 <context>
     <name>platform::Bitmap</name>
     <message>
-        <location filename="../platform/bitmap.cpp" line="52"/>
-        <source>Ressource bitmap illisible : %1</source>
-        <translation>Unreadable bitmap resource: %1</translation>
+        <location filename="../platform/bitmap.cpp" line="46"/>
+        <source>Ressource bitmap introuvable&#x202f;: %1</source>
+        <translation>Bitmap resource not found: %1</translation>
     </message>
     <message>
-        <location filename="../platform/bitmap.cpp" line="46"/>
-        <source>Ressource bitmap introuvable : %1</source>
-        <translation>Bitmap resource not found: %1</translation>
+        <location filename="../platform/bitmap.cpp" line="52"/>
+        <source>Ressource bitmap illisible&#x202f;: %1</source>
+        <translation>Unreadable bitmap resource: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "pattern/file_failure.hpp"
+
 namespace pattern {
 
 // What a path names, as the writer sees it: symbolic links followed to the
@@ -19,17 +21,40 @@ struct OutputTarget {
     };
     Kind kind = Kind::absent;
     std::string resolved;  // the file the links lead to
-    std::string error;     // why it cannot be looked at, for `refused`
+    std::string error;     // why it cannot be looked at, for `refused`, in English
+    FileFailure failure;   // the same, for a window to say in its language
 };
 OutputTarget outputTargetOf(const std::string& path);
 
+// What a replaced file could not keep, or the disk not take yet.
+struct WriteNote {
+    enum class Owner {
+        kept,
+        ownerAndGroupLost,  // root could not set them (`ownerError` says why)
+        groupLost,          // only a member of the group may keep it
+        nowYours,           // it belonged to another user
+    };
+    Owner owner = Owner::kept;
+    int ownerError = 0;
+    int flushError = 0;  // why the folder was not flushed to the disk; 0: it was
+    bool any() const { return owner != Owner::kept || flushError != 0; }
+};
+
 // What became of a write: an error (nothing was changed), or written,
-// with a note where something of the old file could not be kept.
+// with a note where something of the old file could not be kept. The
+// texts are English, for the tools; `failure` and `kept` say the same for
+// a window to put in its own language.
 struct Written {
     std::string error;
     std::string note;
+    FileFailure failure;
+    WriteNote kept;
     bool ok() const { return error.empty(); }
 };
+
+// The note in English: "<path> was written, but its group could not be
+// kept (...)"; empty when there is nothing to note.
+std::string inEnglish(const std::string& path, const WriteNote& note);
 
 // Writes `contents` to `path`. A regular file is replaced all at once or
 // not at all: written into a hidden temporary file beside it, flushed to

@@ -43,13 +43,13 @@ void Bitmap::loadFromResource(const QString& name)
     const QString path = resourcePath(name);
     if (path.isEmpty())
         throw std::runtime_error(
-            QCoreApplication::translate("platform::Bitmap", "Ressource bitmap introuvable : %1")
+            QCoreApplication::translate("platform::Bitmap", "Ressource bitmap introuvable\u202F: %1")
                 .arg(name)
                 .toStdString());
     QImage loaded = read(path);
     if (loaded.isNull())
         throw std::runtime_error(
-            QCoreApplication::translate("platform::Bitmap", "Ressource bitmap illisible : %1")
+            QCoreApplication::translate("platform::Bitmap", "Ressource bitmap illisible\u202F: %1")
                 .arg(name)
                 .toStdString());
     image_ = std::move(loaded);

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,7 +16,9 @@
 #include "chart/chart.hpp"
 #include "pattern/atomic_file.hpp"
 #include "platform/image.hpp"
+#include "ui/file_problems.hpp"
 #include "ui/pattern_texts.hpp"
+#include "ui/recent_folder.hpp"
 
 ChartExport::ChartExport(const chart::Chart& chart, platform::Image& strip, ShownPattern pattern)
     : chart_(chart), strip_(strip), pattern_(std::move(pattern))
@@ -47,10 +50,23 @@ QImage ChartExport::picture(qreal scale) const
 {
     const QRect area = pictureArea();
     QImage image(area.size() * scale, QImage::Format_RGB32);
-    // The image's pixel ratio scales the painting.
+    // The image's pixel ratio scales the painting; its density says so to
+    // whatever shows it: the window's 96 pixels to the inch, `scale` times.
     image.setDevicePixelRatio(scale);
+    const int dotsPerMetre = qRound(scale * 96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     QPainter p(&image);
     paintPicture(p, area);
+    return image;
+}
+
+QImage ChartExport::pngPicture(qreal scale) const
+{
+    QImage image = picture(scale);
+    // What the picture shows and what made it, in the file's text.
+    image.setText(QStringLiteral("Description"), PatternTexts::setting(pattern_.setting()));
+    image.setText(QStringLiteral("Software"), QStringLiteral("Ondavix %1").arg(QCoreApplication::applicationVersion()));
     return image;
 }
 
@@ -60,9 +76,12 @@ void ChartExport::copyPicture() const
 }
 
 namespace {
-ChartExport::Outcome outcomeOf(const pattern::Written& written)
+// The writer's account, said in the interface's language.
+ChartExport::Outcome outcomeOf(const QString& path, const pattern::Written& written)
 {
-    return {QString::fromStdString(written.error), QString::fromStdString(written.note)};
+    if (!written.ok())
+        return {FileProblems::failure(written.failure), {}};
+    return {{}, FileProblems::note(path, written.kept)};
 }
 }  // namespace
 
@@ -99,11 +118,11 @@ ChartExport::Outcome ChartExport::savePicture(const QString& path) const
         paintVector(pdf);
     } else if (suffix == QLatin1String("png")) {
         const QScreen* screen = chart_.screen();
-        picture(2 * (screen ? screen->devicePixelRatio() : 1.0)).save(&buffer, "PNG");
+        pngPicture(2 * (screen ? screen->devicePixelRatio() : 1.0)).save(&buffer, "PNG");
     } else {
-        return {tr("%1 : format inconnu ; choisissez un nom en .png, .svg ou .pdf").arg(PatternTexts::shownPath(path)), {}};
+        return {tr("%1\u202F: format inconnu\u202F; choisissez un nom en .png, .svg ou .pdf").arg(PatternTexts::shownPath(path)), {}};
     }
-    return outcomeOf(pattern::writeFile(path.toStdString(), bytes.toStdString()));
+    return outcomeOf(path, pattern::writeFile(path.toStdString(), bytes.toStdString()));
 }
 
 QByteArray ChartExport::patternCsv(pattern::CsvStyle style) const
@@ -113,7 +132,12 @@ QByteArray ChartExport::patternCsv(pattern::CsvStyle style) const
 
 ChartExport::Outcome ChartExport::exportCsv(const QString& path, pattern::CsvStyle style) const
 {
-    return outcomeOf(pattern::writeFile(path.toStdString(), patternCsv(style).toStdString()));
+    return outcomeOf(path, pattern::writeFile(path.toStdString(), patternCsv(style).toStdString()));
+}
+
+QString ChartExport::suggestedPath(const QString& suffix) const
+{
+    return QDir(recentFolder()).filePath(PatternTexts::fileStem(pattern_.setting()) + QLatin1Char('.') + suffix);
 }
 
 bool ChartExport::mayReplace(const QString& title, const QString& path) const
@@ -122,7 +146,7 @@ bool ChartExport::mayReplace(const QString& title, const QString& path) const
     const QString shown = PatternTexts::shownPath(path);
     if (target.kind == pattern::OutputTarget::Kind::readOnly) {
         QMessageBox::warning(chart_.window(), title,
-                             tr("%1 est en lecture seule : il reste tel qu'il était.").arg(shown));
+                             tr("%1 est en lecture seule\u202F: il reste tel qu'il était.").arg(shown));
         return false;
     }
     if (target.kind == pattern::OutputTarget::Kind::file)
@@ -134,8 +158,14 @@ bool ChartExport::mayReplace(const QString& title, const QString& path) const
 void ChartExport::askAndSavePicture() const
 {
     const QString title = tr("Enregistrer l'image");
-    const QString path = chooseFile(title, QStringLiteral("ondavix.png"), tr("Images (*.png *.svg *.pdf)"));
-    if (path.isEmpty() || !mayReplace(title, path))
+    const QString path = chooseFile(title, suggestedPath(recentPictureFormat()), tr("Images (*.png *.svg *.pdf)"));
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(path);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("pdf"))
+        rememberPictureFormat(suffix);
+    if (!mayReplace(title, path))
         return;
     report(title, path, savePicture(path));
 }
@@ -143,8 +173,11 @@ void ChartExport::askAndSavePicture() const
 void ChartExport::askAndExportCsv(pattern::CsvStyle style) const
 {
     const QString title = tr("Exporter les données");
-    const QString path = chooseFile(title, QStringLiteral("ondavix.csv"), tr("CSV (*.csv)"));
-    if (path.isEmpty() || !mayReplace(title, path))
+    const QString path = chooseFile(title, suggestedPath(QStringLiteral("csv")), tr("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(path);
+    if (!mayReplace(title, path))
         return;
     report(title, path, exportCsv(path, style));
 }
@@ -154,7 +187,7 @@ void ChartExport::report(const QString& title, const QString& path, const Outcom
     const QString shown = PatternTexts::shownPath(path);
     if (!outcome.ok())
         QMessageBox::critical(chart_.window(), title,
-                              tr("%1 n'a pas été écrit ; un fichier qui s'y trouvait reste tel qu'il était.\n%2")
+                              tr("%1 n'a pas été écrit\u202F; un fichier qui s'y trouvait reste tel qu'il était.\n%2")
                                   .arg(shown, outcome.error));
     else if (!outcome.note.isEmpty())
         QMessageBox::warning(chart_.window(), title, outcome.note);

@@ -28,8 +28,12 @@ class ChartExport {
 public:
     ChartExport(const chart::Chart& chart, platform::Image& strip, ShownPattern pattern);
 
-    // The chart and the strip as one picture at `scale` times the window's pixels.
+    // The chart and the strip as one picture at `scale` times the window's
+    // pixels, its density `scale` times 96 pixels to the inch.
     QImage picture(qreal scale) const;
+    // The same as a PNG file holds it: with the setting it shows and the
+    // program that made it in its text.
+    QImage pngPicture(qreal scale) const;
     // The same, at the window's own density, on the clipboard.
     void copyPicture() const;
     // What became of a file written: a failure, or written, perhaps with a
@@ -55,9 +59,13 @@ public:
     // that a read-only one stays as it is.
     bool mayReplace(const QString& title, const QString& path) const;
 
-    // Asks where to write (title, suggested name, filter); empty: cancelled.
-    // A file dialog; tests put their own answer here.
+    // Asks where to write (title, suggested path, filter); empty: cancelled.
+    // A file dialog; tests put their own answer here. It starts in the
+    // folder last chosen, on a name that says the setting.
     std::function<QString(const QString&, const QString&, const QString&)> chooseFile;
+
+    // The path a dialog proposes: the folder last chosen, the setting's name.
+    QString suggestedPath(const QString& suffix) const;
 
 private:
     QRect pictureArea() const;

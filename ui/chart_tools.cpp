@@ -214,5 +214,11 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
         }
         near.append({name, value});
     }
-    return PatternTexts::readout(pattern_.state, pattern_.experiment, xMillimetres, intensity, near);
+    // As finely as the chart's view tells places apart: its pixel, or the
+    // samples' step where that is finer.
+    const QPointF shown = chart_.bottomRange();
+    double resolution = std::fabs(shown.y() - shown.x()) / std::max(1, chart_.plotArea().width());
+    if (const auto& s = pattern_.samples; s.size() > 1)
+        resolution = std::min(resolution, std::fabs(s.back().xMillimetres() - s.front().xMillimetres()) / static_cast<double>(s.size() - 1));
+    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, resolution);
 }

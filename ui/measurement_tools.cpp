@@ -1,24 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_tools.hpp"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 
+#include "pattern/file_read.hpp"
 #include "platform/dispatch.hpp"
 #include "ui/chart_tools.hpp"
+#include "ui/file_problems.hpp"
 #include "ui/measurement_panel.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/photo_dialog.hpp"
 #include "ui/photo_reader.hpp"
+#include "ui/recent_folder.hpp"
+
+namespace {
+// A photograph larger than this is not read: Qt's readers refuse a larger
+// image than 256 MB by default, and a camera's file is far smaller.
+constexpr std::size_t kLargestPhotoBytes = std::size_t{256} << 20;
+}  // namespace
 
 MeasurementTools::MeasurementTools(ChartTools& chartTools, ShownPattern pattern, QWidget* window)
     : QObject(window), chartTools_(chartTools), pattern_(std::move(pattern)), window_(window)
 {
     chooseFile = [this] {
-        return QFileDialog::getOpenFileName(window_, tr("Comparer avec une mesure"), QString(),
+        return QFileDialog::getOpenFileName(window_, tr("Comparer avec une mesure"), recentFolder(),
                                             tr("Mesures (*.csv *.txt *.dat *.png *.jpg *.jpeg);;"
                                                "Fichiers de mesure (*.csv *.txt *.dat);;"
                                                "Photographies (*.png *.jpg *.jpeg);;Tous les fichiers (*)"));
@@ -65,31 +74,41 @@ void MeasurementTools::showPanel()
 void MeasurementTools::askAndOpen()
 {
     const QString path = chooseFile();
-    if (!path.isEmpty())
-        open(path);
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(path);
+    open(path);
 }
 
 std::optional<pattern::MeasurementRead> MeasurementTools::read(const QString& path)
 {
-    if (isPhotoPath(path)) {
-        QImageReader reader(path);
+    // Why a file cannot be read, said in the interface's language.
+    const auto refused = [](const QString& why) {
+        return pattern::MeasurementRead{std::nullopt, why.toStdString(), {}, {}};
+    };
+    const bool photograph = isPhotoPath(path);
+    const pattern::FileRead file =
+        pattern::readFile(path.toStdString(), photograph ? kLargestPhotoBytes : pattern::kLargestMeasurementBytes);
+    if (file.failure.failed())
+        return refused(FileProblems::failure(file.failure));
+    if (photograph) {
+        if (file.tooLarge)
+            return refused(tr("La photographie dépasse 256 Mio\u202F: elle n'est pas lue."));
+        // The bytes read, not copied.
+        QByteArray bytes = QByteArray::fromRawData(file.contents.data(), static_cast<qsizetype>(file.contents.size()));
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
         const QImage photo = reader.read();
         if (photo.isNull())
-            return pattern::MeasurementRead{std::nullopt, reader.errorString().toStdString(), {}, {}};
+            return refused(reader.errorString());  // Qt's own words, in the language of its installed translation
         std::optional<pattern::Measurement> profile = askProfile(photo, QFileInfo(path).fileName());
         if (!profile)
             return std::nullopt;
         return pattern::MeasurementRead{std::move(profile), {}, {}, {}};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return pattern::MeasurementRead{std::nullopt, file.errorString().toStdString(), {}, {}};
-    if (file.size() > static_cast<qint64>(pattern::kLargestMeasurementBytes))
+    if (file.tooLarge)
         return pattern::refusedRead(pattern::ReadProblem::tooLarge);
-    const QByteArray text = file.read(static_cast<qint64>(pattern::kLargestMeasurementBytes));
-    if (file.error() != QFileDevice::NoError)
-        return pattern::MeasurementRead{std::nullopt, file.errorString().toStdString(), {}, {}};
-    return pattern::readMeasurement(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return pattern::readMeasurement(file.contents);
 }
 
 void MeasurementTools::open(const QString& path)
@@ -120,7 +139,7 @@ QString MeasurementTools::load(const QString& path)
 void MeasurementTools::tellRefused(const QString& path, const QString& why) const
 {
     QMessageBox::warning(window_, tr("Comparer avec une mesure"),
-                         tr("%1 n'a pas été chargé ; ce que montre la courbe reste tel quel.\n%2")
+                         tr("%1 n'a pas été chargé\u202F; ce que montre la courbe reste tel quel.\n%2")
                              .arg(PatternTexts::shownPath(path), why));
 }
 
@@ -196,7 +215,7 @@ void MeasurementTools::showComparison()
     const bool converged = fitted && fitted->converged;
     const QString measuredName = holds ? PatternTexts::measured(comparison_.name()) : QString();
     chartTools_.showComparison(comparison_.curves(measuredName, converged ? PatternTexts::fitted(*fitted) : QString()),
-                               residualsShown_ ? comparison_.residuals(tr("Résidus : mesure − ajustement")) : chart::Residuals{});
+                               residualsShown_ ? comparison_.residuals(tr("Résidus\u202F: mesure − ajustement")) : chart::Residuals{});
     panel().showSource(holds ? source() : QString());
     panel().showState(pattern_.experiment, holds, converged);
     QString report;

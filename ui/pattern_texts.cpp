@@ -86,6 +86,26 @@ QString PatternTexts::setting(const pattern::Setting& setting)
         .arg(slitsAndLight, slits(experiment.slits), distance(experiment.distanceCentimetres));
 }
 
+QString PatternTexts::fileStem(const pattern::Setting& setting)
+{
+    const model::Experiment experiment = setting.experiment();
+    // Two slits are the experiment's own; one slit has no separation.
+    QString stem = experiment.slits == 1   ? QStringLiteral("fente")
+                   : experiment.slits == 2 ? QStringLiteral("fentes")
+                                           : QStringLiteral("fentes%1").arg(experiment.slits);
+    stem += QStringLiteral("-a%1").arg(setting.widthMicrometres);
+    if (experiment.slits != 1)
+        stem += QStringLiteral("-d%1").arg(setting.separationMicrometres);
+    switch (experiment.light) {
+    case model::Light::daylightD65: stem += QStringLiteral("-D65"); break;
+    case model::Light::incandescentA: stem += QStringLiteral("-A"); break;
+    case model::Light::monochromatic: stem += QStringLiteral("-%1nm").arg(setting.wavelengthNanometres); break;
+    }
+    if (experiment.distanceCentimetres != 100)
+        stem += QStringLiteral("-D%1cm").arg(experiment.distanceCentimetres);
+    return stem;
+}
+
 QString PatternTexts::millimetres(double metres) { return QLocale().toString(metres * 1000, 'g', 3); }
 
 QString PatternTexts::patternDescription(const model::State& state, const model::Experiment& experiment)
@@ -94,12 +114,12 @@ QString PatternTexts::patternDescription(const model::State& state, const model:
     const QString halfWidth = millimetres(model::centralHalfWidth(state.lamb, state.a, screen));
     QString description;
     if (experiment.isWhite())
-        description = tr("Lumière blanche : frange centrale blanche, franges colorées qui s'effacent au-delà de "
+        description = tr("Lumière blanche\u202F: frange centrale blanche, franges colorées qui s'effacent au-delà de "
                          "quelques ordres");
     else if (const auto spacing = model::fringeSpacing(state.lamb, state.d, screen); spacing && experiment.slits > 1)
         description = tr("Interfrange %1 mm, demi-largeur du maximum central %2 mm").arg(millimetres(*spacing), halfWidth);
     else
-        description = tr("Une seule fente : pas de franges d'interférences, demi-largeur du maximum central %1 mm")
+        description = tr("Une seule fente\u202F: pas de franges d'interférences, demi-largeur du maximum central %1 mm")
                           .arg(halfWidth);
     if (!experiment.isDoubleSlitAtOneMetre())
         description += QStringLiteral(" (%1)").arg(PatternTexts::experiment(experiment, nanometresOf(state.lamb)));
@@ -108,13 +128,54 @@ QString PatternTexts::patternDescription(const model::State& state, const model:
 
 QString PatternTexts::frozenName(const QString& setting) { return tr("Courbe figée (%1)").arg(setting); }
 
-QStringList PatternTexts::readout(const model::State& state, const model::Experiment& experiment,
-                                  double xMillimetres, std::optional<double> intensity, const QList<NearCurve>& near)
+int PatternTexts::readoutDecimals(double resolutionMillimetres)
+{
+    // The fewest decimals whose last digit is no coarser than the
+    // resolution: two places one resolution apart read differently.
+    if (!(resolutionMillimetres > 0) || !std::isfinite(resolutionMillimetres))
+        return 2;
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(resolutionMillimetres) - 1e-9)), 0, kMostReadoutDecimals);
+}
+
+namespace {
+
+// A length of the pattern, lambda D / s in millimetres, from the setting's
+// whole numbers: (nanometres x centimetres) / (micrometres x 100 x n),
+// rounded half away from zero in integers, so that 52.75 is 52.8 and not
+// the 52.7499... of a length made from floats.
+QString exactMillimetres(long long nanometreCentimetres, long long micrometres, int n, int decimals)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long denominator = micrometres * 100 * n;
+    const long long rounded = (2 * nanometreCentimetres * scale + denominator) / (2 * denominator);
+    // Below 2^53: the double nearest rounded / scale is written back as it.
+    return QLocale().toString(static_cast<double>(rounded) / static_cast<double>(scale), 'f', decimals);
+}
+
+// White light's shortest and longest wavelengths, in whole nanometres.
+int shortestWhiteNanometres() { return nanometresOf(shortestWhite()); }
+int longestWhiteNanometres() { return nanometresOf(longestWhite()); }
+
+}  // namespace
+
+QStringList PatternTexts::readout(const pattern::Setting& setting, double xMillimetres, std::optional<double> intensity,
+                                  const QList<NearCurve>& near, double resolutionMillimetres)
 {
     const QLocale locale;
-    const QString x = locale.toString(xMillimetres, 'g', 3);
+    const int decimals = readoutDecimals(resolutionMillimetres);
+    const double scale = std::pow(10.0, decimals);
+    // Rounded first: the centre is "0,0", never "-0,0".
+    const double shownX = std::round(xMillimetres * scale) / scale + 0.0;
+    const QString x = locale.toString(shownX, 'f', decimals);
+    const model::Experiment experiment = setting.experiment();
     const bool white = experiment.isWhite();
-    const model::extended screen = experiment.distanceMetres();
+    const long long distance = setting.distanceCentimetres;
+    const long long a = setting.widthMicrometres, d = setting.separationMicrometres;
+    const auto length = [&](int nanometres, long long micrometres, int n = 1) {
+        return exactMillimetres(nanometres * distance, micrometres, n, decimals);
+    };
     QStringList lines;
     if (!intensity)
         lines << tr("x = %1 mm").arg(x);
@@ -125,27 +186,25 @@ QStringList PatternTexts::readout(const model::State& state, const model::Experi
     for (const NearCurve& curve : near)
         lines << tr("%1 · I = %2").arg(curve.name, locale.toString(curve.intensity, 'f', 2));
     if (white) {
-        if (const auto shortest = model::fringeSpacing(shortestWhite(), state.d, screen))
-            lines << tr("Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)")
-                         .arg(millimetres(*shortest), millimetres(*model::fringeSpacing(longestWhite(), state.d, screen)));
+        const int shortest = shortestWhiteNanometres(), longest = longestWhiteNanometres();
+        if (d > 0)
+            lines << tr("Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)").arg(length(shortest, d), length(longest, d));
         else
-            lines << tr("Interfrange : aucune (une seule fente, d = 0)");
+            lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
         lines << tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)")
-                     .arg(millimetres(model::centralHalfWidth(shortestWhite(), state.a, screen)),
-                          millimetres(model::centralHalfWidth(longestWhite(), state.a, screen)));
+                     .arg(length(shortest, a), length(longest, a));
         return lines;
     }
+    const int lambda = setting.wavelengthNanometres;
     if (experiment.slits == 1)
-        lines << tr("Interfrange : aucune (une seule fente)");
-    else if (const auto spacing = model::fringeSpacing(state.lamb, state.d, screen))
-        lines << tr("Interfrange i = λD/d = %1 mm").arg(millimetres(*spacing));
+        lines << tr("Interfrange\u202F: aucun (une seule fente)");
+    else if (d > 0)
+        lines << tr("Interfrange i = λD/d = %1 mm").arg(length(lambda, d));
     else
-        lines << tr("Interfrange : aucune (une seule fente, d = 0)");
-    lines << tr("Demi-largeur du maximum central λD/a = %1 mm")
-                 .arg(millimetres(model::centralHalfWidth(state.lamb, state.a, screen)));
-    if (experiment.slits >= 3)
-        if (const auto spacing = model::fringeSpacing(state.lamb, state.d, screen))
-            lines << tr("Zéros voisins des maxima principaux à λD/(Nd) = %1 mm").arg(millimetres(*spacing / experiment.slits));
+        lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
+    lines << tr("Demi-largeur du maximum central λD/a = %1 mm").arg(length(lambda, a));
+    if (experiment.slits >= 3 && d > 0)
+        lines << tr("Zéros voisins des maxima principaux à λD/(Nd) = %1 mm").arg(length(lambda, d, experiment.slits));
     return lines;
 }
 
@@ -165,15 +224,15 @@ QString PatternTexts::fitProblem(const std::string& problem)
         const char* opening;
         const char* said;
     } known[] = {
-        {"a, d, lambda and D cannot all", QT_TR_NOOP("a, d, λ et D ne peuvent sortir ensemble : la figure ne dépend que de a/(λD) et d/(λD) ; tenez-en au moins deux")},
-        {"lambda and D cannot both", QT_TR_NOOP("λ et D ne peuvent être libres ensemble : la figure ne les contient que par leur produit λD")},
+        {"a, d, lambda and D cannot all", QT_TR_NOOP("a, d, λ et D ne peuvent sortir ensemble\u202F: la figure ne dépend que de a/(λD) et d/(λD)\u202F; tenez-en au moins deux")},
+        {"lambda and D cannot both", QT_TR_NOOP("λ et D ne peuvent être libres ensemble\u202F: la figure ne les contient que par leur produit λD")},
         {"lambda cannot be free in white", QT_TR_NOOP("λ ne peut être libre en lumière blanche, qui contient toutes les longueurs d'onde")},
-        {"d cannot be free behind a single", QT_TR_NOOP("d ne peut être libre derrière une seule fente : il ne joue aucun rôle")},
-        {"behind a single slit the pattern", QT_TR_NOOP("derrière une seule fente, la figure ne donne qu'un nombre, a/(λD) : une seule longueur libre au plus")},
-        {"the pattern gives two numbers", QT_TR_NOOP("la figure ne donne que deux nombres, a/(λD) et d/(λD) : deux longueurs libres au plus")},
+        {"d cannot be free behind a single", QT_TR_NOOP("d ne peut être libre derrière une seule fente\u202F: il ne joue aucun rôle")},
+        {"behind a single slit the pattern", QT_TR_NOOP("derrière une seule fente, la figure ne donne qu'un nombre, a/(λD)\u202F: une seule longueur libre au plus")},
+        {"the pattern gives two numbers", QT_TR_NOOP("la figure ne donne que deux nombres, a/(λD) et d/(λD)\u202F: deux longueurs libres au plus")},
         {"too few points", QT_TR_NOOP("trop peu de points pour les paramètres libres (longueurs, échelle, fond et centre)")},
-        {"no convergence", QT_TR_NOOP("l'ajustement n'a pas convergé : essayez d'autres valeurs de départ")},
-        {"the fit's parameters cannot be told apart", QT_TR_NOOP("les paramètres ne se distinguent pas : leurs incertitudes ne sont pas finies")},
+        {"no convergence", QT_TR_NOOP("l'ajustement n'a pas convergé\u202F: essayez d'autres valeurs de départ")},
+        {"the fit's parameters cannot be told apart", QT_TR_NOOP("les paramètres ne se distinguent pas\u202F: leurs incertitudes ne sont pas finies")},
     };
     for (const auto& k : known)
         if (problem.rfind(k.opening, 0) == 0)
@@ -205,9 +264,9 @@ QString PatternTexts::readProblem(const pattern::MeasurementRead& read)
     const bool one = read.lines.size() == 1;
     switch (read.problem) {
     case pattern::ReadProblem::none: return {};
-    case pattern::ReadProblem::noPoints: return tr("Le fichier ne contient aucune mesure : aucune ligne de position et d'intensité.");
+    case pattern::ReadProblem::noPoints: return tr("Le fichier ne contient aucune mesure\u202F: aucune ligne de position et d'intensité.");
     case pattern::ReadProblem::oneNumber:
-        return tr("La %1 ne contient qu'un nombre : il en faut deux par ligne, la position et l'intensité.").arg(linesNamed(read.lines));
+        return tr("La %1 ne contient qu'un nombre\u202F: il en faut deux par ligne, la position et l'intensité.").arg(linesNamed(read.lines));
     case pattern::ReadProblem::notTwoNumbers:
         return (one ? tr("La %1 n'est pas faite de deux nombres (position, intensité).")
                     : tr("Les %1 ne sont pas faites de deux nombres (position, intensité)."))
@@ -217,18 +276,18 @@ QString PatternTexts::readProblem(const pattern::MeasurementRead& read)
                     : tr("Les %1 contiennent un nombre qui n'est pas fini (NaN ou infini)."))
             .arg(linesNamed(read.lines));
     case pattern::ReadProblem::headerOnly: return tr("Le fichier ne contient qu'un en-tête, aucune mesure.");
-    case pattern::ReadProblem::flat: return tr("Toutes les intensités sont égales : le fichier ne montre aucune figure à comparer.");
-    case pattern::ReadProblem::tooLarge: return tr("Le fichier dépasse 64 Mio : ce n'est pas une mesure.");
+    case pattern::ReadProblem::flat: return tr("Toutes les intensités sont égales\u202F: le fichier ne montre aucune figure à comparer.");
+    case pattern::ReadProblem::tooLarge: return tr("Le fichier dépasse 64 Mio\u202F: ce n'est pas une mesure.");
     case pattern::ReadProblem::lineWithoutLength:
-        return tr("La ligne n'a pas de longueur : tracez-la d'un côté des franges à l'autre.");
+        return tr("La ligne n'a pas de longueur\u202F: tracez-la d'un côté des franges à l'autre.");
     case pattern::ReadProblem::scaleWithoutLength:
-        return tr("Les deux points de l'échelle sont confondus : marquez deux points à distance connue.");
+        return tr("Les deux points de l'échelle sont confondus\u202F: marquez deux points à distance connue.");
     case pattern::ReadProblem::scaleOfZero:
-        return tr("La distance de l'échelle est nulle : donnez la distance entre ses deux points, en mm.");
+        return tr("La distance de l'échelle est nulle\u202F: donnez la distance entre ses deux points, en mm.");
     case pattern::ReadProblem::bandTooNarrow: return tr("La bande autour de la ligne est plus étroite qu'un pixel.");
     case pattern::ReadProblem::lineLeavesPhoto: return tr("La ligne, ou la bande autour d'elle, sort de la photographie.");
     case pattern::ReadProblem::noContrast:
-        return tr("Aucun contraste le long de la ligne : la photographie n'y montre pas de franges.");
+        return tr("Aucun contraste le long de la ligne\u202F: la photographie n'y montre pas de franges.");
     }
     return QString::fromStdString(read.error);
 }
@@ -250,7 +309,7 @@ QString PatternTexts::appliedFit(const QList<AppliedLength>& lengths)
         else
             said << QStringLiteral("%1 = %2 %3").arg(name).arg(*l.applied).arg(unit);
     }
-    return tr("Appliqué aux curseurs : %1.").arg(said.join(QStringLiteral(" ; ")));
+    return tr("Appliqué aux curseurs\u202F: %1.").arg(said.join(tr("\u202F; ", "between two lengths")));
 }
 
 QString PatternTexts::shownPath(const QString& path)
@@ -260,7 +319,7 @@ QString PatternTexts::shownPath(const QString& path)
 
 QString PatternTexts::photoAssumption()
 {
-    return tr("La lumière est lue comme la luminance de chaque pixel décodée de sRGB : on suppose que l'appareil "
+    return tr("La lumière est lue comme la luminance de chaque pixel décodée de sRGB\u202F: on suppose que l'appareil "
               "l'a écrite sur la courbe de sRGB, sans courbe de tons, contraste ni HDR de son cru, et "
               "qu'aucun pixel n'est saturé.");
 }
@@ -278,9 +337,9 @@ QString PatternTexts::valueWithUncertainty(double value, double uncertainty)
 QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& source, const QString& assumption)
 {
     QStringList lines;
-    lines << tr("Mesure : %1, %2 points").arg(source).arg(fit.points);
+    lines << tr("Mesure\u202F: %1, %2 points").arg(source).arg(fit.points);
     if (!fit.converged) {
-        lines << tr("Pas d'ajustement : %1").arg(fitProblem(fit.problem));
+        lines << tr("Pas d'ajustement\u202F: %1").arg(fitProblem(fit.problem));
         return lines.join(QLatin1Char('\n'));
     }
     lines << tr("Ajustement convergé en %1 itérations (%2 évaluations du modèle), %3")
@@ -299,10 +358,10 @@ QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& so
                  .arg(valueWithUncertainty(fit.scale.value, fit.scale.uncertainty),
                       valueWithUncertainty(fit.background.value, fit.background.uncertainty),
                       valueWithUncertainty(fit.offset.value, fit.offset.uncertainty));
-    lines << tr("χ² par degré de liberté : %1").arg(QLocale().toString(fit.chiSquaredPerDegreeOfFreedom, 'g', 4));
+    lines << tr("χ² par degré de liberté\u202F: %1").arg(QLocale().toString(fit.chiSquaredPerDegreeOfFreedom, 'g', 4));
     if (fit.correlationAD)
-        lines << tr("Corrélation de a et d : %1").arg(QLocale().toString(*fit.correlationAD, 'f', 3));
-    lines << tr("Incertitudes types : la covariance mise à l'échelle du χ² réduit.");
+        lines << tr("Corrélation de a et d\u202F: %1").arg(QLocale().toString(*fit.correlationAD, 'f', 3));
+    lines << tr("Incertitudes types\u202F: la covariance mise à l'échelle du χ² réduit.");
     if (!assumption.isEmpty())
         lines << assumption;
     return lines.join(QLatin1Char('\n'));

@@ -41,6 +41,11 @@ public:
     // with the experiment when it is another.
     static QString setting(const pattern::Setting& setting);
 
+    // A file's name for a setting, without its extension, in ASCII that
+    // any file system takes: "fentes-a12-d50-633nm", "fente-a12-633nm",
+    // "fentes3-a12-d50-633nm-D150cm", "fentes-a12-d50-D65".
+    static QString fileStem(const pattern::Setting& setting);
+
     // A length of the pattern in millimetres, three significant digits ("12,7").
     static QString millimetres(double metres);
 
@@ -91,6 +96,11 @@ public:
     // The readout box's lines for a place on the chart: x and the curve's
     // intensity there (in white light its luminance Y), the other curves
     // near it, then the fringe spacing and the central maximum's half-width.
-    static QStringList readout(const model::State& state, const model::Experiment& experiment, double xMillimetres,
-                               std::optional<double> intensity, const QList<NearCurve>& near);
+    // Every length has the same decimals, as many as tell apart two places
+    // `resolutionMillimetres` apart on the chart (its pixel, or its samples'
+    // step where finer), and no more.
+    static QStringList readout(const pattern::Setting& setting, double xMillimetres, std::optional<double> intensity,
+                               const QList<NearCurve>& near, double resolutionMillimetres);
+    static int readoutDecimals(double resolutionMillimetres);
+    static constexpr int kMostReadoutDecimals = 9;
 };

@@ -61,8 +61,8 @@ PhotoDialog::PhotoDialog(QWidget* parent) : platform::Dialog(parent)
         marks->addWidget(lastLabel, r, 5);
         marks->addWidget(last, r, 6);
     };
-    row(0, tr("Ligne (x, y → x, y) :"), 0, tr("&Bande (px) :"), band_);
-    row(1, tr("Échelle (x, y → x, y) :"), 4, tr("&Distance (mm) :"), scaleMillimetres_);
+    row(0, tr("Ligne (x, y → x, y)\u202F:"), 0, tr("&Bande (px)\u202F:"), band_);
+    row(1, tr("Échelle (x, y → x, y)\u202F:"), 4, tr("&Distance (mm)\u202F:"), scaleMillimetres_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Lire le &profil"));

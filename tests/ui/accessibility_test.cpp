@@ -141,7 +141,7 @@ void AccessibilityTest::chartDescribesThePattern()
              QStringLiteral("Interfrange 12,7 mm, demi-largeur du maximum central 52,7 mm"));
     QTest::keyClick(form.dbarre, Qt::Key_Home);
     QCOMPARE(a->text(QAccessible::Description),
-             QStringLiteral("Une seule fente : pas de franges d'interférences, demi-largeur du maximum central 52,7 mm"));
+             QStringLiteral("Une seule fente\u202F: pas de franges d'interférences, demi-largeur du maximum central 52,7 mm"));
     QTest::keyClick(form.abarre, Qt::Key_End);
     QVERIFY(a->text(QAccessible::Description).endsWith(QStringLiteral(" 6,33 mm")));
 }

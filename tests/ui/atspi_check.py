@@ -146,8 +146,13 @@ def value_text(node):
 
 
 def french(value):
-    """A length as the program writes it: three significant digits, a decimal comma."""
+    """A length as the chart's description writes it: three significant digits, a decimal comma."""
     return f"{value:.3g}".replace(".", ",")
+
+
+def in_full_view(value):
+    """A length as the readout writes it over the whole view: to the tenth of a millimetre a pixel resolves."""
+    return f"{value:.1f}".replace(".", ",")
 
 
 def press(keysym, shift=False):
@@ -218,7 +223,7 @@ def check_chart_cursor(app, chart, events):
         check(step > 0 and abs(step - spacing) < 1e-6,
               f"{'Shift+' if shift else ''}{'Right' if samples > 0 else 'Left'}: {samples:+d} samples "
               f"({moved:+.3f} mm), the readout now {readout!r}")
-        check(readout.startswith(f"x = {french(value.currentValue)} mm · I = ") and "Interfrange i = λD/d = 12,7 mm" in readout,
+        check(readout.startswith(f"x = {in_full_view(value.currentValue)} mm · I = ") and "Interfrange i = λD/d = 12,7 mm" in readout,
               "the readout names the cursor's place and the fringe spacing")
         check(announced and announced[-1] == readout, f"the text change heard carries the readout: {announced!r}")
     # To the end of the view, and not beyond it: each press announced, until
@@ -235,7 +240,7 @@ def check_chart_cursor(app, chart, events):
             break
     at_end = value.currentValue
     check(99 < at_end <= 100, f"the cursor stops at the view's end: {at_end:g} mm")
-    check(text_of(chart).startswith(f"x = {french(at_end)} mm"), f"the readout there: {text_of(chart)!r}")
+    check(text_of(chart).startswith(f"x = {in_full_view(at_end)} mm"), f"the readout there: {text_of(chart)!r}")
     # One value change and one inserted text per press, and one more for
     # the focus that Tab brought.
     kinds = {}

@@ -3,11 +3,21 @@
 // and ONDAVIX_EXPECTED_LANGUAGE saying what the windows must speak.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMap>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
+#include "ui/chart_tools.hpp"
+#include "ui/file_problems.hpp"
 #include "ui/form1.hpp"
+#include "ui/measurement_tools.hpp"
 #include "ui/form2.hpp"
 #include "ui/interface_language.hpp"
 #include "widget_test_main.hpp"
@@ -20,7 +30,51 @@ private slots:
     void choosesTheFirstLanguageItSpeaks();
     void windowsSpeakTheDesktopsLanguage();
     void chartMenuEntriesEachHaveTheirOwnLetter();
+    void systemsReasonsInTheInterfacesLanguage_data();
+    void systemsReasonsInTheInterfacesLanguage();
+    void failedExportIsSaidWholeInTheInterfacesLanguage();
+    void unreadableMeasurementIsSaidInTheInterfacesLanguage();
 };
+
+namespace {
+
+bool speaksEnglish() { return qEnvironmentVariable("ONDAVIX_EXPECTED_LANGUAGE") == QLatin1String("en"); }
+
+// The reasons the window says for the common error numbers, in French and
+// in English.
+const struct {
+    const char* name;
+    int error;
+    const char* french;
+    const char* english;
+} kReasons[] = {
+    {"EACCES", EACCES, "permission refusée", "permission denied"},
+    {"EPERM", EPERM, "opération non permise", "operation not permitted"},
+    {"EROFS", EROFS, "système de fichiers en lecture seule", "read-only file system"},
+    {"ENOSPC", ENOSPC, "plus de place sur le disque", "no space left on the disk"},
+    {"EDQUOT", EDQUOT, "quota de disque dépassé", "disk quota exceeded"},
+    {"ENOENT", ENOENT, "aucun fichier ou dossier de ce nom", "no such file or folder"},
+    {"ENOTDIR", ENOTDIR, "une partie du chemin n'est pas un dossier", "a part of the path is not a folder"},
+    {"EISDIR", EISDIR, "c'est un dossier", "it is a folder"},
+    {"EEXIST", EEXIST, "le fichier existe déjà", "the file already exists"},
+    {"ELOOP", ELOOP, "trop de liens symboliques", "too many symbolic links"},
+    {"ENAMETOOLONG", ENAMETOOLONG, "nom de fichier trop long", "file name too long"},
+    {"EFBIG", EFBIG, "fichier trop gros", "file too large"},
+    {"EIO", EIO, "erreur d'entrée-sortie", "input/output error"},
+    {"EBUSY", EBUSY, "périphérique occupé", "device busy"},
+    {"EMFILE", EMFILE, "trop de fichiers ouverts", "too many open files"},
+    {"ENOMEM", ENOMEM, "mémoire insuffisante", "out of memory"},
+};
+
+QString reasonFor(int error)
+{
+    for (const auto& r : kReasons)
+        if (r.error == error)
+            return QString::fromUtf8(speaksEnglish() ? r.english : r.french);
+    return {};
+}
+
+}  // namespace
 
 void LanguageTest::choosesTheFirstLanguageItSpeaks_data()
 {
@@ -77,6 +131,88 @@ void LanguageTest::windowsSpeakTheDesktopsLanguage()
     QCOMPARE(QLocale().decimalPoint(), english ? QStringLiteral(".") : QStringLiteral(","));
     QCOMPARE(Form1->Chart1->labelText(0.5), english ? QStringLiteral("0.5") : QStringLiteral("0,5"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), says("Annuler", "Cancel"));
+    // The platform layer's own messages.
+    QCOMPARE(QCoreApplication::translate("platform::dispatch", "Erreur inconnue"), says("Erreur inconnue", "Unknown error"));
+    QCOMPARE(QCoreApplication::translate("platform::Bitmap", "Ressource bitmap introuvable\u202F: %1"),
+             says("Ressource bitmap introuvable\u202F: %1", "Bitmap resource not found: %1"));
+}
+
+void LanguageTest::systemsReasonsInTheInterfacesLanguage_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    for (const auto& r : kReasons)
+        QTest::newRow(r.name) << r.error << QString::fromUtf8(r.french) << QString::fromUtf8(r.english);
+    // Beyond the table, the system's own text is the last resort.
+    const QString system = QString::fromLocal8Bit(std::strerror(EDOM));
+    QTest::newRow("EDOM, the system's text") << EDOM << system << system;
+}
+
+void LanguageTest::systemsReasonsInTheInterfacesLanguage()
+{
+    if (qEnvironmentVariableIsEmpty("ONDAVIX_EXPECTED_LANGUAGE"))
+        QSKIP("run with LANGUAGE and ONDAVIX_EXPECTED_LANGUAGE set (CTest does)");
+    QFETCH(int, error);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    QCOMPARE(FileProblems::reason(error), speaksEnglish() ? english : french);
+}
+
+void LanguageTest::failedExportIsSaidWholeInTheInterfacesLanguage()
+{
+    if (qEnvironmentVariableIsEmpty("ONDAVIX_EXPECTED_LANGUAGE"))
+        QSKIP("run with LANGUAGE and ONDAVIX_EXPECTED_LANGUAGE set (CTest does)");
+    // A folder no new file goes in: one made read-only, or for root (whom
+    // permissions do not stop) the kernel's own, where no one creates files.
+    QTemporaryDir made;
+    QString folder = made.path();
+    if (::geteuid() == 0)
+        folder = QStringLiteral("/sys");
+    else
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    QByteArray probe = QDir(folder).filePath(QStringLiteral(".probe-XXXXXX")).toLocal8Bit();
+    const int fd = ::mkstemp(probe.data());
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.constData());
+        QSKIP("this folder takes new files here: no read-only folder to write into");
+    }
+    const QString why = reasonFor(error);
+    QVERIFY2(!why.isEmpty(), std::strerror(error));
+    const QString path = QDir(folder).filePath(QStringLiteral("motif.png"));
+    ChartExport& exports = Form1->chartTools->exports();
+    const auto kept = exports.chooseFile;
+    exports.chooseFile = [&](const QString&, const QString&, const QString&) { return path; };
+    window_checks::MessageBoxSeen box;
+    window_checks::closeNextMessageBox(box);
+    exports.askAndSavePicture();
+    exports.chooseFile = kept;
+    QFile::setPermissions(made.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString expected =
+        speaksEnglish() ? QStringLiteral("%1 was not written; a file that was there is left as it was.\ncannot create a file in %2: %3")
+                        : QStringLiteral("%1 n'a pas été écrit\u202F; un fichier qui s'y trouvait reste tel qu'il était.\n"
+                                         "impossible de créer un fichier dans %2\u202F: %3");
+    QCOMPARE(box.text, expected.arg(path, folder, why));
+    QCOMPARE(box.title, speaksEnglish() ? QStringLiteral("Save picture") : QStringLiteral("Enregistrer l'image"));
+}
+
+void LanguageTest::unreadableMeasurementIsSaidInTheInterfacesLanguage()
+{
+    if (qEnvironmentVariableIsEmpty("ONDAVIX_EXPECTED_LANGUAGE"))
+        QSKIP("run with LANGUAGE and ONDAVIX_EXPECTED_LANGUAGE set (CTest does)");
+    const QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("absente.csv"));
+    const QString said = speaksEnglish() ? QStringLiteral("cannot open %1: %2") : QStringLiteral("impossible d'ouvrir %1\u202F: %2");
+    QCOMPARE(Form1->measurementTools->load(csv), said.arg(csv, reasonFor(ENOENT)));
+    // A photograph, in the refusal's box.
+    const QString photo = folder.filePath(QStringLiteral("absente.png"));
+    window_checks::MessageBoxSeen box;
+    window_checks::closeNextMessageBox(box);
+    Form1->measurementTools->open(photo);
+    QVERIFY2(box.text.endsWith(QStringLiteral("\n") + said.arg(photo, reasonFor(ENOENT))), qPrintable(box.text));
+
 }
 
 void LanguageTest::chartMenuEntriesEachHaveTheirOwnLetter()

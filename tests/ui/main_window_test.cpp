@@ -329,7 +329,7 @@ void MainWindowTest::missingLogoEndsFormCreateAtItsLastStep()
     emit form.created();
     Q_INIT_RESOURCE(artwork);
     platform::setErrorReporter(previous);
-    QCOMPARE(reported, QStringList{QStringLiteral("Ressource bitmap introuvable : tavrel")});
+    QCOMPARE(reported, QStringList{QStringLiteral("Ressource bitmap introuvable\u202F: tavrel")});
     QCOMPARE(form.Series1->count(), 1000);
     QCOMPARE(form.etiklamb->text(), QStringLiteral("633 nm"));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));

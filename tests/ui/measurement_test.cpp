@@ -163,7 +163,7 @@ void MeasurementTest::sensorFileIsLaidOverFittedAndApplied()
     QCOMPARE(w.form.dbarre->position(), static_cast<int>(std::lround(fit->d.value)));
     QCOMPARE(w.form.Label1->caption(), QStringLiteral("a: %1 micromètres").arg(std::lround(fit->a.value)));
     QCOMPARE(w.form.setting().widthMicrometres, w.form.abarre->position());
-    QVERIFY2(w.panel().report->toPlainText().contains(QStringLiteral("Appliqué aux curseurs : a = 18 µm (")),
+    QVERIFY2(w.panel().report->toPlainText().contains(QStringLiteral("Appliqué aux curseurs\u202F: a = 18 µm (")),
              qPrintable(w.panel().report->toPlainText()));
     QVERIFY(w.tools().comparison().fitted()->converged);
 
@@ -276,7 +276,7 @@ void MeasurementTest::tooFewPointsAreToldInTheReport()
     QVERIFY(w.panel().fitButton->isEnabled());
     QTest::mouseClick(w.panel().fitButton, Qt::LeftButton);
     QVERIFY(!w.tools().comparison().fitted()->converged);
-    QVERIFY2(w.panel().report->toPlainText().contains(QStringLiteral("Pas d'ajustement : trop peu de points")),
+    QVERIFY2(w.panel().report->toPlainText().contains(QStringLiteral("Pas d'ajustement\u202F: trop peu de points")),
              qPrintable(w.panel().report->toPlainText()));
     // No fit curve, nothing to apply; the points stay.
     QCOMPARE(w.shownCurves().size(), 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "pattern/process_start.hpp"
@@ -8,12 +10,16 @@
 #include "ui/startup.hpp"
 
 // Widget tests start the program as main() does, up to the event loop,
-// then run their cases against the windows it built.
+// then run their cases against the windows it built. What the program
+// remembers between runs (the dialogs' folder) goes to a folder of the
+// test's own, gone after it.
 #define ONDAVIX_WIDGET_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         process::prepareProcess();                                                                           \
         platform::Application application(argc, argv);                                                       \
+        const QTemporaryDir settingsFolder;                                                                  \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());            \
         startUp(application);                                                                                \
         TestObject test;                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                              \

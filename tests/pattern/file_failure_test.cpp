@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the writer and the reader say of a failure: the step, the path and
+// the error number, for a window to say in its own language, and the
+// English line the tools print from them.
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "pattern/atomic_file.hpp"
+#include "pattern/file_read.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Step = pattern::FileFailure::Step;
+
+struct Scratch {
+    Scratch()
+    {
+        path = fs::temp_directory_path() / ("ondavix-failure-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+        fs::create_directories(path);
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    fs::path path;
+    static inline int count = 0;
+};
+
+void put(const std::string& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
+
+// The tools' lines, as they were before the failure had fields.
+struct EnglishCase {
+    const char* name;
+    pattern::FileFailure failure;
+    const char* english;
+};
+void PrintTo(const EnglishCase& c, std::ostream* out) { *out << c.name; }
+class English : public ::testing::TestWithParam<EnglishCase> {};
+
+TEST_P(English, IsTheToolsLine) { EXPECT_EQ(pattern::inEnglish(GetParam().failure), GetParam().english); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, English,
+    ::testing::Values(
+        EnglishCase{"NoName", {Step::noName, "", 0}, "no file name given"},
+        EnglishCase{"CreateIn", {Step::createIn, "/data", EACCES}, "cannot create a file in /data: Permission denied"},
+        EnglishCase{"ReadOnly", {Step::readOnly, "/data/a.csv", 0}, "/data/a.csv is read-only: it stays as it was"},
+        EnglishCase{"Folder", {Step::folder, "/data", 0}, "/data is a folder, not a file"},
+        EnglishCase{"Write", {Step::write, "/data/a.csv", ENOSPC}, "cannot write /data/a.csv: No space left on device"},
+        EnglishCase{"Read", {Step::read, "/data/a.csv", EIO}, "cannot read /data/a.csv: Input/output error"},
+        EnglishCase{"Loop", {Step::linkLoop, "/data/a", 0}, "/data/a is a loop of symbolic links"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Written, SaysItsFailureAsFieldsAndAsTheToolsLine)
+{
+    const Scratch s;
+    fs::create_directory(s.path / "folder");
+    put(s / "kept.csv", "old");
+    fs::permissions(s.path / "kept.csv", fs::perms::owner_read);
+    const struct {
+        std::string path;
+        pattern::FileFailure expected;
+    } cases[] = {
+        {s / "absent/a.csv", {Step::createIn, s / "absent", ENOENT}},
+        {s / "folder", {Step::folder, s / "folder", 0}},
+        {s / "kept.csv", {Step::readOnly, s / "kept.csv", 0}},
+        {"", {Step::noName, "", 0}},
+    };
+    for (const auto& c : cases) {
+        const pattern::Written w = pattern::writeFile(c.path, "new");
+        EXPECT_FALSE(w.ok()) << c.path;
+        EXPECT_EQ(w.failure.step, c.expected.step) << c.path;
+        EXPECT_EQ(w.failure.path, c.expected.path) << c.path;
+        EXPECT_EQ(w.failure.error, c.expected.error) << c.path;
+        EXPECT_EQ(w.error, pattern::inEnglish(w.failure));
+    }
+    const pattern::Written fine = pattern::writeFile(s / "new.csv", "new");
+    EXPECT_TRUE(fine.ok()) << fine.error;
+    EXPECT_FALSE(fine.failure.failed());
+    EXPECT_FALSE(fine.kept.any());
+    EXPECT_EQ(fine.note, "");
+}
+
+TEST(WriteNote, InEnglishAsTheToolsSayIt)
+{
+    using Owner = pattern::WriteNote::Owner;
+    EXPECT_EQ(pattern::inEnglish("/d/a.csv", {}), "");
+    EXPECT_EQ(pattern::inEnglish("/d/a.csv", {Owner::groupLost, 0, 0}),
+              "/d/a.csv was written, but its group could not be kept (only a member of the group may keep it)");
+    EXPECT_EQ(pattern::inEnglish("/d/a.csv", {Owner::ownerAndGroupLost, EPERM, EIO}),
+              "/d/a.csv was written, but its owner and group could not be kept: Operation not permitted; its folder "
+              "could not be flushed to the disk: Input/output error");
+}
+
+TEST(ReadFile, GivesTheBytesOrWhyNot)
+{
+    const Scratch s;
+    put(s / "four.csv", "1,2\n");
+    fs::create_directory(s.path / "folder");
+    const pattern::FileRead whole = pattern::readFile(s / "four.csv", 4);
+    EXPECT_FALSE(whole.failure.failed());
+    EXPECT_FALSE(whole.tooLarge);
+    EXPECT_EQ(whole.contents, "1,2\n");
+    // One byte over the largest: not read.
+    const pattern::FileRead large = pattern::readFile(s / "four.csv", 3);
+    EXPECT_TRUE(large.tooLarge);
+    EXPECT_EQ(large.contents, "");
+    // Larger than the first guess of its size: all of it.
+    const std::string big(200000, 'x');
+    put(s / "big.csv", big);
+    EXPECT_EQ(pattern::readFile(s / "big.csv", big.size()).contents, big);
+    const struct {
+        std::string path;
+        Step step;
+        int error;
+    } refused[] = {
+        {s / "absent.csv", Step::open, ENOENT},
+        {s / "folder", Step::folder, 0},
+        {s / "four.csv/x", Step::open, ENOTDIR},
+        {"", Step::noName, 0},
+    };
+    for (const auto& r : refused) {
+        const pattern::FileRead got = pattern::readFile(r.path, 100);
+        EXPECT_EQ(got.failure.step, r.step) << r.path;
+        EXPECT_EQ(got.failure.error, r.error) << r.path;
+        EXPECT_EQ(got.contents, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/recent_folder.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+// The program's settings: ~/.config/Ondavix/Ondavix.conf on Linux.
+const QString kOrganisation = QStringLiteral("Ondavix");
+const QString kProgram = QStringLiteral("Ondavix");
+const QString kFolderKey = QStringLiteral("files/recentFolder");
+const QString kPictureKey = QStringLiteral("files/pictureFormat");
+}  // namespace
+
+QString recentFolder()
+{
+    const QString folder = QSettings(kOrganisation, kProgram).value(kFolderKey).toString();
+    // A folder since removed is no place to start.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+}
+
+void rememberFolderOf(const QString& path)
+{
+    QSettings(kOrganisation, kProgram).setValue(kFolderKey, QFileInfo(path).absolutePath());
+}
+
+QString recentPictureFormat()
+{
+    const QString format = QSettings(kOrganisation, kProgram).value(kPictureKey).toString();
+    return format == QLatin1String("svg") || format == QLatin1String("pdf") ? format : QStringLiteral("png");
+}
+
+void rememberPictureFormat(const QString& suffix)
+{
+    QSettings(kOrganisation, kProgram).setValue(kPictureKey, suffix.toLower());
+}

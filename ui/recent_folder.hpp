@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Where the file dialogs start: the folder a file was last chosen in, kept
+// between runs in the program's settings; the working folder before any.
+QString recentFolder();
+void rememberFolderOf(const QString& path);
+
+// The picture format last saved ("png", "svg" or "pdf"), "png" before any.
+QString recentPictureFormat();
+void rememberPictureFormat(const QString& suffix);
