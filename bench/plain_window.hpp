@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -158,10 +161,15 @@ public:
 
     // The same window as a program of its own would start it: the fonts
     // the program's layout ends with, named by the family installed, the
-    // logo read as the bitmap it is, and the information window built
-    // hidden beside it, as the program builds its own at start-up.
+    // window icon with each of its sizes, the logo read as the bitmap it
+    // is, and the information window built hidden beside it, as the
+    // program builds its own at start-up.
     static std::unique_ptr<Window> started()
     {
+        QIcon icon(QPixmap::fromImage(QImage(QStringLiteral(":/icons/MAINICON"), "PNG")));
+        for (const int side : {16, 22, 24, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/sizes/%1.png").arg(side), QSize(side, side));
+        QApplication::setWindowIcon(icon);
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(11);
         QApplication::setFont(font);

@@ -53,14 +53,23 @@ void Bitmap::loadFromResource(const QString& name)
                 .arg(name)
                 .toStdString());
     image_ = std::move(loaded);
-    denser_.clear();
-    for (const int density : kDensities) {
-        const QString densePath = resourcePath(QStringLiteral("%1@%2x").arg(name).arg(density));
-        // A rendering that is missing or of another size is not this drawing's.
-        const QImage dense = densePath.isEmpty() ? QImage() : read(densePath);
-        if (dense.size() == image_.size() * density)
-            denser_.append(dense);
+    name_ = name;
+    denser_.reset();
+}
+
+const QList<QImage>& Bitmap::denser() const
+{
+    if (!denser_) {
+        denser_.emplace();
+        for (const int density : kDensities) {
+            const QString densePath = resourcePath(QStringLiteral("%1@%2x").arg(name_).arg(density));
+            // A rendering that is missing or of another size is not this drawing's.
+            const QImage dense = densePath.isEmpty() ? QImage() : read(densePath);
+            if (dense.size() == image_.size() * density)
+                denser_->append(dense);
+        }
     }
+    return *denser_;
 }
 
 QImage Bitmap::forScreenPixels(QSize pixels) const
@@ -68,7 +77,7 @@ QImage Bitmap::forScreenPixels(QSize pixels) const
     if (pixels == image_.size() || image_.isNull())
         return image_;
     const QImage* source = &image_;
-    for (const QImage& dense : denser_) {
+    for (const QImage& dense : denser()) {
         source = &dense;
         if (dense.width() >= pixels.width() && dense.height() >= pixels.height())
             break;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -13,8 +14,8 @@ namespace platform {
 // (named after it: "tavrel@2x", "tavrel@3x").
 class Bitmap {
 public:
-    // Loads the bitmap resource of that name, case ignored, and its denser
-    // renderings; throws when the program holds none by that name or it
+    // Loads the bitmap resource of that name, case ignored (its denser
+    // renderings when first needed); throws when the program holds none by that name or it
     // cannot be read.
     void loadFromResource(const QString& name);
 
@@ -27,8 +28,13 @@ public:
     QImage forScreenPixels(QSize pixels) const;
 
 private:
+    const QList<QImage>& denser() const;
+
     QImage image_;
-    QList<QImage> denser_;  // by density, ascending
+    // Its renderings at higher densities, by density, ascending: read when
+    // a screen first asks for more pixels than the bitmap has.
+    QString name_;
+    mutable std::optional<QList<QImage>> denser_;
 };
 
 }  // namespace platform

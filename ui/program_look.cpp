@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -21,12 +22,14 @@ void installProgramLook()
     if (icon.isNull())
         return;
     // With each size drawn for it, so that a screen scaled up shows the
-    // icon from a bitmap of its density rather than the 32 one enlarged.
+    // icon from a bitmap of its density rather than the 32 one enlarged;
+    // each read only when a window system asks for its size.
     QIcon sizes(QPixmap::fromImage(icon));
     for (QDirIterator it(QStringLiteral(":/icons/sizes"), QDir::Files); it.hasNext();) {
-        const QImage size(it.next(), "PNG");
-        if (!size.isNull())
-            sizes.addPixmap(QPixmap::fromImage(size));
+        const QString path = it.next();
+        const int side = QFileInfo(path).baseName().toInt();
+        if (side > 0)
+            sizes.addFile(path, QSize(side, side));
     }
     QApplication::setWindowIcon(sizes);
 }

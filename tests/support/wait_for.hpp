@@ -8,6 +8,8 @@
 // QTest::qWaitFor, since Qt 6.8's macros do not build under -Wconversion.
 #define ONDAVIX_TRY_VERIFY(condition) \
     QVERIFY2(QTest::qWaitFor([&] { return static_cast<bool>(condition); }), #condition)
+#define ONDAVIX_TRY_VERIFY2(condition, message) \
+    QVERIFY2(QTest::qWaitFor([&] { return static_cast<bool>(condition); }), message)
 #define ONDAVIX_TRY_COMPARE(actual, expected)                          \
     do {                                                               \
         static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); })); \

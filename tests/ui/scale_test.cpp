@@ -259,7 +259,7 @@ void ScaleTest::windowIconIsDrawnAtTheScreensDensity()
         return i.convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    const QImage reference = toShown(QImage(QStringLiteral(":/icons/sizes/256"), "PNG"));
+    const QImage reference = toShown(QImage(QStringLiteral(":/icons/sizes/256.png"), "PNG"));
     const double off = meanDifference(shown, reference),
                  blurredOff = meanDifference(toShown(plain), reference);
     QVERIFY2(

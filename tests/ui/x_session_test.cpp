@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/wait_for.hpp"
 #include "support/x_windows.hpp"
 #include "ui/chart_export.hpp"
 #include "chart/chart.hpp"
@@ -216,7 +217,7 @@ void XSessionTest::presentationFillsTheScreenAndComesBackUnderTheWindowManager()
         QTest::qWait(50);
     }
     QCursor::setPos(away);
-    QTRY_VERIFY(!Form1->lambbarre->underMouse());
+    ONDAVIX_TRY_VERIFY(!Form1->lambbarre->underMouse());
     QTest::qWait(100);
     const QRect geometry = Form1->geometry(), frame = Form1->frameGeometry();
     const QSize layout = Form1->size();
@@ -224,18 +225,18 @@ void XSessionTest::presentationFillsTheScreenAndComesBackUnderTheWindowManager()
     QTest::keyClick(Form1, Qt::Key_F11);
     const QRect screen = Form1->screen()->geometry();
     // The window manager gives the whole screen, and the layout fills it.
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), screen, 5000);
-    QTRY_COMPARE(Form1->windowHandle()->visibility(), QWindow::FullScreen);
-    QTRY_COMPARE(Form1->Chart1->pixelScale(), std::min(double(screen.width()) / layout.width(),
+    ONDAVIX_TRY_COMPARE(Form1->geometry(), screen);
+    ONDAVIX_TRY_COMPARE(Form1->windowHandle()->visibility(), QWindow::FullScreen);
+    ONDAVIX_TRY_COMPARE(Form1->Chart1->pixelScale(), std::min(double(screen.width()) / layout.width(),
                                                        double(screen.height()) / layout.height()));
     QTest::keyClick(Form1, Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->geometry(), geometry, 5000);
-    QTRY_COMPARE(Form1->frameGeometry(), frame);
-    QTRY_VERIFY(QTest::qWaitForWindowActive(Form1));
+    ONDAVIX_TRY_COMPARE(Form1->geometry(), geometry);
+    ONDAVIX_TRY_COMPARE(Form1->frameGeometry(), frame);
+    ONDAVIX_TRY_VERIFY(QTest::qWaitForWindowActive(Form1));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->dbarre));
     // The pointer, where it was, lies over the window no longer: its
     // controls hear that it left them.
-    QTRY_VERIFY2(Form1->grab().toImage() == before, "the window differs from what it was before the presentation");
+    ONDAVIX_TRY_VERIFY2(Form1->grab().toImage() == before, "the window differs from what it was before the presentation");
 }
 
 void XSessionTest::mainWindowDestroyedFromOutsideEndsTheProgram_data()
@@ -294,17 +295,17 @@ void XSessionTest::zoomKeysFromTheKeyboardLeaveTheSlidersTheirs()
     chart::Chart* chart = Form1->Chart1;
     const int width = Form1->abarre->position();
     press("plus");
-    QTRY_VERIFY(chart->isZoomed());
+    ONDAVIX_TRY_VERIFY(chart->isZoomed());
     QCOMPARE(chart->bottomRange(), QPointF(-50, 50));
     press("minus");
-    QTRY_VERIFY(!chart->isZoomed());
+    ONDAVIX_TRY_VERIFY(!chart->isZoomed());
     press("KP_Add");
-    QTRY_VERIFY(chart->isZoomed());
+    ONDAVIX_TRY_VERIFY(chart->isZoomed());
     press("ctrl+Right");
-    QTRY_COMPARE(Form1->abarre->position(), width + 1);
+    ONDAVIX_TRY_COMPARE(Form1->abarre->position(), width + 1);
     QCOMPARE(chart->bottomRange(), QPointF(-50, 50));
     press("KP_Subtract");
-    QTRY_VERIFY(!chart->isZoomed());
+    ONDAVIX_TRY_VERIFY(!chart->isZoomed());
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(XSessionTest)
