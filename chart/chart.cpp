@@ -172,11 +172,11 @@ void Chart::panHorizontally(double fraction)
     zoomTo(now.translated(fraction * now.width(), 0));
 }
 
+int Chart::shownCursorSample() const { return hasFocus() && keyboardCursor_ && readout_.isOn() ? cursorSample() : -1; }
+
 std::optional<double> Chart::cursorX() const
 {
-    if (!hasFocus() || !keyboardCursor_)
-        return std::nullopt;
-    const int sample = cursorSample();
+    const int sample = shownCursorSample();
     if (sample < 0)
         return std::nullopt;
     return series_->points()[sample].x();
@@ -256,9 +256,7 @@ void Chart::moveCursorTo(double x)
 
 std::optional<QPoint> Chart::cursorPixel() const
 {
-    if (!hasFocus() || !keyboardCursor_ || !readout_.isOn())
-        return std::nullopt;
-    const int sample = cursorSample();
+    const int sample = shownCursorSample();
     if (sample < 0)
         return std::nullopt;
     const QPoint at = pixelOf(series_->points()[sample]).toPoint();

@@ -204,6 +204,9 @@ private:
     void updateFrame();
     Readout::Scene scene() const;
     void announceReadout();
+    // The keyboard cursor's sample while it shows (the chart has the keys
+    // and the cursor was brought by them), or -1.
+    int shownCursorSample() const;
     // The keyboard cursor's x while it shows: its sample within the view.
     std::optional<double> cursorX() const;
 
