@@ -8,14 +8,18 @@ namespace chart {
 
 namespace {
 
+// An sRGB channel (0 to 1) as linear light.
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-double luminance(const QColor& c)
+QColor mixed(const QColor& from, const QColor& to, double share)
 {
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    const auto channel = [share](double a, double b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
+                            static_cast<float>(channel(from.greenF(), to.greenF())),
+                            static_cast<float>(channel(from.blueF(), to.blueF())));
 }
 
 QColor towardsWhite(const QColor& c, double t)
@@ -28,10 +32,32 @@ QColor towardsWhite(const QColor& c, double t)
 
 }  // namespace
 
+double relativeLuminance(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
 double contrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = luminance(a), lb = luminance(b);
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor standingOut(const QColor& wanted, const QColor& background, double ratio)
+{
+    // Black and white stand out from a background by these ratios; the
+    // farther one is the way to go.
+    const QColor extreme = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+                               ? QColor(Qt::black)
+                               : QColor(Qt::white);
+    constexpr int kSteps = 40;
+    for (int step = 0; step < kSteps; ++step) {
+        const QColor tried = mixed(wanted, extreme, static_cast<double>(step) / kSteps);
+        if (contrastRatio(tried, background) >= ratio)
+            return tried;
+    }
+    return extreme;
 }
 
 QColor lightenedToContrast(const QColor& colour, const QColor& background, double ratio)

@@ -10,7 +10,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "platform/contrast.hpp"
+#include "chart/contrast.hpp"
 
 namespace platform {
 
@@ -63,7 +63,7 @@ public:
         // What lies around the control is its parent's background.
         const QWidget* around = control->parentWidget() ? control->parentWidget() : control;
         const QColor background = around->palette().color(around->backgroundRole());
-        const QColor ink = standingOut(control->palette().color(QPalette::Active, QPalette::Highlight),
+        const QColor ink = chart::standingOut(control->palette().color(QPalette::Active, QPalette::Highlight),
                                        background, FocusFrame::kContrast);
         const QRegion ring = QRegion(option->rect) - QRegion(inside(option->rect, widget));
         for (const QRect& band : ring)

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/contrast.hpp"
+#include "chart/contrast.hpp"
 #include "support/wait_for.hpp"
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
@@ -113,7 +113,7 @@ Run outermostRun(const QImage& focused, const QImage& unfocused, QPoint from, QP
     };
     const auto contrast = [&](int i, int j) {
         return focused.rect().contains(point(i)) && focused.rect().contains(point(j))
-                   ? platform::contrastRatio(at(focused, point(i)), at(focused, point(j)))
+                   ? chart::contrastRatio(at(focused, point(i)), at(focused, point(j)))
                    : 1.0;
     };
     int first = 0;
@@ -121,7 +121,7 @@ Run outermostRun(const QImage& focused, const QImage& unfocused, QPoint from, QP
         ++first;
     Run run;
     for (; first + run.length <= count && changed(first + run.length); ++run.length)
-        run.change = std::max(run.change, platform::contrastRatio(at(focused, point(first + run.length)),
+        run.change = std::max(run.change, chart::contrastRatio(at(focused, point(first + run.length)),
                                                                   at(unfocused, point(first + run.length))));
     if (run.length > 0) {
         run.outerContrast = contrast(first, first - 1);
@@ -208,14 +208,14 @@ void FocusFrameTest::contrastIsMeasuredAsTheGuidelinesDo()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(std::abs(platform::contrastRatio(a, b) - ratio) < 0.01,
-             qPrintable(QString::number(platform::contrastRatio(a, b))));
-    QVERIFY(std::abs(platform::contrastRatio(b, a) - ratio) < 0.01);
+    QVERIFY2(std::abs(chart::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(chart::contrastRatio(a, b))));
+    QVERIFY(std::abs(chart::contrastRatio(b, a) - ratio) < 0.01);
     // Made to stand out from b, a colour does by what was asked, and no
     // more than it takes where it did already.
-    const QColor standing = platform::standingOut(a, b, 4.5);
-    QVERIFY(platform::contrastRatio(standing, b) >= 4.5);
-    if (platform::contrastRatio(a, b) >= 4.5)
+    const QColor standing = chart::standingOut(a, b, 4.5);
+    QVERIFY(chart::contrastRatio(standing, b) >= 4.5);
+    if (chart::contrastRatio(a, b) >= 4.5)
         QCOMPARE(standing.rgb(), a.rgb());
 }
 

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/contrast.hpp"
+#include "chart/contrast.hpp"
 #include "support/paint_counter.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
@@ -185,7 +185,7 @@ bool ringOnScreenAround(QWidget* control)
             if (onBand && screen.pixel(x, y) != ring)
                 return false;
         }
-    return platform::contrastRatio(QColor(ring), Form1->palette().color(QPalette::Window)) >= 3;
+    return chart::contrastRatio(QColor(ring), Form1->palette().color(QPalette::Window)) >= 3;
 }
 
 // What the cases saw on the way, for their checks.
