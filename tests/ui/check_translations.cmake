@@ -12,11 +12,21 @@ if(NOT translations)
 endif()
 file(GLOB layouts ${SOURCE_DIR}/resources/*.ui)
 
-# The source texts of the entries of `text` whose translation has `type`.
+# The source texts of the entries of `text` whose translation has `type`;
+# whether there is any is told by the mark itself, the list is for the
+# reader (an entry the pattern cannot list still counts).
 function(entries_of text type out)
+  string(FIND "${text}" "type=\"${type}\"" at)
+  if(at EQUAL -1)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
   string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[^t/][^<]*|</[^m][^<]*)*<translation type=\"${type}\"" found "${text}")
   string(REGEX REPLACE "</source>[^;]*type=\"${type}\"" "" found "${found}")
   string(REPLACE "<source>" "\n  " found "${found}")
+  if(NOT found)
+    set(found "\n  (entries the check cannot list: search the file for type=\"${type}\")")
+  endif()
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
