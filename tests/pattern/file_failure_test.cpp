@@ -3,9 +3,12 @@
 // the error number, for a window to say in its own language, and the
 // English line the tools print from them.
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "pattern/atomic_file.hpp"
@@ -111,7 +114,6 @@ TEST(ReadFile, GivesTheBytesOrWhyNot)
     const pattern::FileRead large = pattern::readFile(s / "four.csv", 3);
     EXPECT_TRUE(large.tooLarge);
     EXPECT_EQ(large.contents, "");
-    // Larger than the first guess of its size: all of it.
     const std::string big(200000, 'x');
     put(s / "big.csv", big);
     EXPECT_EQ(pattern::readFile(s / "big.csv", big.size()).contents, big);
@@ -131,6 +133,36 @@ TEST(ReadFile, GivesTheBytesOrWhyNot)
         EXPECT_EQ(got.failure.error, r.error) << r.path;
         EXPECT_EQ(got.contents, "");
     }
+}
+
+// A stream tells no size: the room for its bytes grows from a first guess
+// as they come, and it is read whole, or told too large one byte past the
+// largest (the writer gives no more than that, so it never writes to a
+// reader that has gone).
+TEST(ReadFile, ReadsAStreamWholeOrTellsItTooLarge)
+{
+    const struct {
+        std::size_t fed, largest;
+        bool tooLarge;
+    } cases[] = {
+        {200000, 200000, false},  // three times the first guess
+        {100001, 100000, true},
+    };
+    // A reader that stopped short is a failure of this test, not its end.
+    const auto pipeSignal = std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& c : cases) {
+        const Scratch s;
+        const std::string fifo = s / "stream";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::string fed(c.fed, 'y');
+        std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << fed; });
+        const pattern::FileRead got = pattern::readFile(fifo, c.largest);
+        writer.join();
+        EXPECT_FALSE(got.failure.failed()) << c.fed;
+        EXPECT_EQ(got.tooLarge, c.tooLarge) << c.fed;
+        EXPECT_EQ(got.contents, c.tooLarge ? "" : fed) << c.fed;
+    }
+    std::signal(SIGPIPE, pipeSignal);
 }
 
 }  // namespace
