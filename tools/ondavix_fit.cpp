@@ -3,12 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pattern/file_read.hpp"
 #include "pattern/fit_report.hpp"
 #include "pattern/measurement.hpp"
 #include "pattern/process_start.hpp"
@@ -49,18 +48,18 @@ int main(int argc, char** argv)
     if (options.version)
         return writeToStandardOutput(notice::versionText("ondavix-fit"));
 
-    std::ifstream in(options.file, std::ios::binary);
-    if (!in)
-        return fail(tools::kExitFitBadUsage,
-                    "cannot read " + terminal::quoted(options.file) + ": " + std::strerror(errno));
-    std::string text(pattern::kLargestMeasurementBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        return fail(tools::kExitFitBadUsage, "cannot read " + terminal::quoted(options.file));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    const pattern::MeasurementRead read = text.size() > pattern::kLargestMeasurementBytes
-                                              ? pattern::refusedRead(pattern::ReadProblem::tooLarge)
-                                              : pattern::readMeasurement(text);
+    const pattern::FileRead file = pattern::readFile(options.file, pattern::kLargestMeasurementBytes);
+    if (file.failure.failed()) {
+        // The system's reason where opening failed (no name is no such
+        // file); a folder, or a read that broke off, is said as such.
+        using Step = pattern::FileFailure::Step;
+        const Step step = file.failure.step;
+        const int error = step == Step::noName ? ENOENT : step == Step::open ? file.failure.error : 0;
+        return fail(tools::kExitFitBadUsage, "cannot read " + terminal::quoted(options.file) +
+                                                 (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+    }
+    const pattern::MeasurementRead read = file.tooLarge ? pattern::refusedRead(pattern::ReadProblem::tooLarge)
+                                                        : pattern::readMeasurement(file.contents);
     if (!read.measurement)
         return fail(tools::kExitFitBadUsage, terminal::quoted(options.file) + ": " + terminal::escaped(read.error));
     const pattern::FringeFit fit = pattern::fitFringes(*read.measurement, options.setup);
