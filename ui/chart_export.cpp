@@ -162,9 +162,7 @@ void ChartExport::askAndSavePicture() const
     if (path.isEmpty())
         return;
     rememberFolderOf(path);
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("pdf"))
-        rememberPictureFormat(suffix);
+    rememberPictureFormat(QFileInfo(path).suffix());
     if (!mayReplace(title, path))
         return;
     report(title, path, savePicture(path));

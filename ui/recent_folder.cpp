@@ -25,13 +25,19 @@ void rememberFolderOf(const QString& path)
     QSettings(kOrganisation, kProgram).setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
+bool isPictureFormat(const QString& suffix)
+{
+    return suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("pdf");
+}
+
 QString recentPictureFormat()
 {
     const QString format = QSettings(kOrganisation, kProgram).value(kPictureKey).toString();
-    return format == QLatin1String("svg") || format == QLatin1String("pdf") ? format : QStringLiteral("png");
+    return isPictureFormat(format) ? format : QStringLiteral("png");
 }
 
 void rememberPictureFormat(const QString& suffix)
 {
-    QSettings(kOrganisation, kProgram).setValue(kPictureKey, suffix.toLower());
+    if (isPictureFormat(suffix.toLower()))
+        QSettings(kOrganisation, kProgram).setValue(kPictureKey, suffix.toLower());
 }

@@ -8,6 +8,10 @@
 QString recentFolder();
 void rememberFolderOf(const QString& path);
 
-// The picture format last saved ("png", "svg" or "pdf"), "png" before any.
+// The formats a picture is saved in: "png", "svg" and "pdf".
+bool isPictureFormat(const QString& suffix);
+
+// The picture format last saved, "png" before any; a suffix of no picture
+// format is not kept.
 QString recentPictureFormat();
 void rememberPictureFormat(const QString& suffix);
