@@ -24,8 +24,7 @@ namespace {
 bool asksForInformation(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version")
+        if (isInformationOption(argv[i]))
             return true;
     }
     return false;

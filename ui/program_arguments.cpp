@@ -30,6 +30,8 @@ bool listed(const std::array<std::string_view, N>& list, std::string_view name)
 
 }  // namespace
 
+bool isInformationOption(std::string_view argument) { return listed(kInformationOptions, argument); }
+
 std::optional<std::string> unacceptedArgument(const std::vector<std::string_view>& arguments)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

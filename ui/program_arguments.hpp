@@ -13,3 +13,7 @@
 // that is neither an option nor an option's value, is refused, before a
 // display is looked for.
 std::optional<std::string> unacceptedArgument(const std::vector<std::string_view>& arguments);
+
+// One of the options that ask only for information (--help, --version and
+// their short forms): answered without a display.
+bool isInformationOption(std::string_view argument);
