@@ -167,6 +167,11 @@ void SlidersTest::keyAtTheEndOfTheRangeStillNotifies()
     QCOMPARE(w.runs(w.form->lambbarre), 4);
     QCOMPARE(w.positionsSeen[w.form->lambbarre], (std::vector<int>{350, 350, 350, 350}));
     QCOMPARE(w.form->etiklamb->text(), QStringLiteral("750 nm"));
+    // A key that moved nothing leaves no change pending: the next one,
+    // from elsewhere, still notifies.
+    static_cast<QSlider*>(w.form->lambbarre)->setValue(100);
+    QCOMPARE(w.runs(w.form->lambbarre), 5);
+    QCOMPARE(w.form->etiklamb->text(), QStringLiteral("500 nm"));
     const QString problem = w.checkAgainstModel();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
