@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "model/colour.hpp"
@@ -270,18 +271,46 @@ void ScaleTest::windowIconIsDrawnAtTheScreensDensity()
 void ScaleTest::drawingOverTheLogoShows()
 {
     // The denser rendering stands for the logo only until something is
-    // drawn over it: then the canvas's own pixels show, the stroke with them.
-    window_checks::SetWindow own;
-    platform::Canvas& canvas = own.form.Image1->canvas();
-    QCOMPARE(canvas.pictures().size(), std::size_t(1));
-    canvas.setPenColour(model::rgb(0, 255, 0));
-    canvas.moveTo(20, 0);
-    canvas.lineTo(20, 45);
-    QVERIFY(canvas.pictures().empty());
-    const QImage grab = window_checks::grabWindow(own.form);
-    const QPoint at = own.form.Image1->mapTo(&own.form, QPoint(20, 22));
-    QCOMPARE(grab.pixel(int(std::floor((at.x() + 0.5) * ratio_)), int(std::floor((at.y() + 0.5) * ratio_))),
-             qRgb(0, 255, 0));
+    // drawn over it: then the canvas's own pixels show, the drawing with
+    // them, whichever way it was drawn.
+    const struct {
+        const char* way;
+        std::function<void(platform::Canvas&)> draw;
+        QPoint shown;  // a pixel of the logo the drawing made green
+    } ways[] = {
+        {"an upright stroke",
+         [](platform::Canvas& c) {
+             c.moveTo(20, 0);
+             c.lineTo(20, 45);
+         },
+         {20, 22}},
+        {"a slanted stroke",
+         [](platform::Canvas& c) {
+             c.moveTo(0, 0);
+             c.lineTo(30, 45);
+         },
+         {0, 0}},
+        {"a picture pasted",
+         [](platform::Canvas& c) {
+             QImage green(4, 4, QImage::Format_RGB32);
+             green.fill(qRgb(0, 255, 0));
+             c.draw(5, 5, green);
+         },
+         {6, 6}},
+    };
+    for (const auto& way : ways) {
+        window_checks::SetWindow own;
+        platform::Canvas& canvas = own.form.Image1->canvas();
+        QCOMPARE(canvas.pictures().size(), std::size_t(1));
+        canvas.setPenColour(model::rgb(0, 255, 0));
+        way.draw(canvas);
+        QVERIFY2(canvas.pictures().empty(), way.way);
+        const QImage grab = window_checks::grabWindow(own.form);
+        const QPoint at = own.form.Image1->mapTo(&own.form, way.shown);
+        QVERIFY2(grab.pixel(int(std::floor((at.x() + 0.5) * ratio_)), int(std::floor((at.y() + 0.5) * ratio_))) ==
+                     qRgb(0, 255, 0),
+                 way.way);
+    }
 }
 
 void ScaleTest::eachStripPixelColumnShowsOneColumnOfTheStrip()
