@@ -16,44 +16,6 @@ namespace platform {
 
 namespace {
 
-// One tick as the style draws it in layout pixels: its column, the rows
-// of each of its strokes (above and below the groove), its colour.
-struct Tick {
-    int column = 0;
-    std::vector<std::pair<int, int>> strokes;  // first and last row
-    QRgb colour = 0;
-};
-
-// The ticks the style draws, read off its drawing of them alone in layout
-// pixels, from left to right.
-std::vector<Tick> styleTicks(const QStyle& style, QStyleOptionSlider option, const QWidget& slider)
-{
-    option.subControls = QStyle::SC_SliderTickmarks;
-    option.activeSubControls = QStyle::SC_None;
-    QImage drawn(slider.size(), QImage::Format_ARGB32);
-    drawn.fill(Qt::transparent);
-    {
-        QPainter painter(&drawn);
-        style.drawComplexControl(QStyle::CC_Slider, &option, &painter, &slider);
-    }
-    std::vector<Tick> ticks;
-    for (int x = 0; x < drawn.width(); ++x) {
-        Tick tick{x, {}, 0};
-        for (int y = 0; y < drawn.height(); ++y) {
-            if (qAlpha(drawn.pixel(x, y)) == 0)
-                continue;
-            tick.colour = drawn.pixel(x, y);
-            if (!tick.strokes.empty() && tick.strokes.back().second == y - 1)
-                tick.strokes.back().second = y;
-            else
-                tick.strokes.emplace_back(y, y);
-        }
-        if (!tick.strokes.empty())
-            ticks.push_back(std::move(tick));
-    }
-    return ticks;
-}
-
 // The keys a slider moves by: their release ends a key press.
 bool movesSlider(int key)
 {
@@ -138,7 +100,7 @@ void TrackBar::paintEvent(QPaintEvent* event)
     // wide per layout pixel, evenly between its first and its last.
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const std::vector<Tick> ticks = styleTicks(*style(), option, *this);
+    const std::vector<Tick>& ticks = styleTicks(option);
     // Where each tick stands between the first and the last, from left to
     // right: a tick every interval from the minimum, and one at the maximum.
     std::vector<double> along;
@@ -168,6 +130,42 @@ void TrackBar::paintEvent(QPaintEvent* event)
             painter.fillRect(QRect(left, rows.top(), wide, rows.height()), QColor::fromRgba(ticks[i].colour));
         }
     }
+}
+
+const std::vector<TrackBar::Tick>& TrackBar::styleTicks(const QStyleOptionSlider& sliderOption)
+{
+    const TicksDrawnFor drawnFor{size(),          minimum(),           maximum(),          tickInterval(),
+                                 tickPosition(),  invertedAppearance(), isEnabled(),       palette().cacheKey(),
+                                 style()};
+    if (ticksDrawnFor_ == drawnFor)
+        return ticks_;
+    QStyleOptionSlider option = sliderOption;
+    option.subControls = QStyle::SC_SliderTickmarks;
+    option.activeSubControls = QStyle::SC_None;
+    QImage drawn(size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+    ticks_.clear();
+    for (int x = 0; x < drawn.width(); ++x) {
+        Tick tick{x, {}, 0};
+        for (int y = 0; y < drawn.height(); ++y) {
+            const QRgb pixel = reinterpret_cast<const QRgb*>(drawn.constScanLine(y))[x];
+            if (qAlpha(pixel) == 0)
+                continue;
+            tick.colour = pixel;
+            if (!tick.strokes.empty() && tick.strokes.back().second == y - 1)
+                tick.strokes.back().second = y;
+            else
+                tick.strokes.emplace_back(y, y);
+        }
+        if (!tick.strokes.empty())
+            ticks_.push_back(std::move(tick));
+    }
+    ticksDrawnFor_ = drawnFor;
+    return ticks_;
 }
 
 QString TrackBar::valueText() const { return valueText_ ? valueText_(value()) : QString::number(value()); }

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRgb>
+#include <QSize>
 #include <QSlider>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/dispatch.hpp"
+
+class QStyleOptionSlider;
 
 namespace platform {
 
@@ -53,6 +60,21 @@ protected:
 
 private:
     void notify();
+
+    // One tick as the style draws it in layout pixels: its column, the
+    // rows of each of its strokes (above and below the groove), its colour.
+    struct Tick {
+        int column = 0;
+        std::vector<std::pair<int, int>> strokes;  // first and last row
+        QRgb colour = 0;
+    };
+    // The style's ticks, read off its drawing of them alone, left to right;
+    // read again only when what they depend on changes (the slider's size,
+    // range, ticks and look, not its value).
+    const std::vector<Tick>& styleTicks(const QStyleOptionSlider& option);
+    using TicksDrawnFor = std::tuple<QSize, int, int, int, int, bool, bool, qint64, const QStyle*>;
+    std::optional<TicksDrawnFor> ticksDrawnFor_;
+    std::vector<Tick> ticks_;
 
     Mapping quantityOf_, positionOf_;
     ValueText valueText_;
