@@ -124,14 +124,16 @@ void TForm1::comcalcClick(QObject*)
     // The Parts' sweep for two slits at 1 m in the slider's light, its
     // strip filled where strokes leave a column open; any other
     // experiment's sweep otherwise.
-    model::sweepAny(fringeModel, sliders, experiment_, curve, strip, samples_);
-    // Zoomed, the curve and the strip show the view instead, finely: the
-    // sweep's record stays what the readers of the whole pattern read.
-    if (Chart1->isZoomed()) {
+    if (!Chart1->isZoomed()) {
+        model::sweepAny(fringeModel, sliders, experiment_, curve, strip, samples_);
+    } else {
+        ColourOfCurve colourOnly(curve);
+        SizeOfStrip sizeOnly(strip);
+        model::sweepAny(fringeModel, sliders, experiment_, colourOnly, sizeOnly, samples_);
         const QPointF range = Chart1->bottomRange();
         // Two points a device pixel: one a pixel of a picture saved at twice the density too.
         const int points = static_cast<int>(std::ceil(2 * pic->width() * devicePixelRatioF()));
-        model::showView(model::viewPattern(experiment_, sliders, {range.x() / 1000, range.y() / 1000}, pic->width(), points),
+        model::showView(model::viewPattern(experiment_, sliders, {range.x() / 1000, range.y() / 1000}, strip.width(), points),
                         curve, strip);
     }
     curve.finish();

@@ -38,3 +38,28 @@ public:
 private:
     platform::Canvas& canvas_;
 };
+
+// A sweep whose curve and strip a zoomed view replaces: its record and its
+// curve's colour kept, its points and strokes dropped.
+class ColourOfCurve : public model::IntensityCurve {
+public:
+    explicit ColourOfCurve(model::IntensityCurve& curve) : curve_(curve) {}
+    void empty() override {}
+    void setColour(model::ColourValue colour) override { curve_.setColour(colour); }
+    void append(double, double) override {}
+
+private:
+    model::IntensityCurve& curve_;
+};
+class SizeOfStrip : public model::FringeStrip {
+public:
+    explicit SizeOfStrip(const model::FringeStrip& strip) : width_(strip.width()), height_(strip.height()) {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void setPenColour(model::ColourValue) override {}
+    void moveTo(int, int) override {}
+    void lineTo(int, int) override {}
+
+private:
+    int width_, height_;
+};

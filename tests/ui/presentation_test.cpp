@@ -120,6 +120,7 @@ private slots:
     void rowOfSlitsKeepsItsScaleAtTheFactor();
     void frozenCurvesHaveTheirOwnDashesAndAreNamed();
     void picturesOfThePresentation();
+    void zoomedStripIsTheSameInPresentation();
 };
 
 void PresentationTest::initTestCase()
@@ -416,6 +417,24 @@ void PresentationTest::picturesOfThePresentation()
     QVERIFY(grabShown(w.form).save(outputPath("presentation-high-contrast.png")));
     use(w, Way::key);
     QVERIFY(window_checks::grabWindow(w.form).save(outputPath("presentation-left.png")));
+}
+
+void PresentationTest::zoomedStripIsTheSameInPresentation()
+{
+    Window w;
+    w.chart().zoomTo(QRectF(QPointF(-17, 0), QPointF(23, 1)));
+    QVERIFY(w.chart().isZoomed());
+    const QImage before = w.form.pic->canvas().bitmap().copy();
+    const QPointF range = w.chart().bottomRange();
+    w.chart().restoreAxes();
+    use(w, Way::menu);
+    QVERIFY(w.tools().presentationMode->isChecked());
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    w.chart().zoomTo(QRectF(QPointF(range.x(), 0), QPointF(range.y(), 1)));
+    QCOMPARE(w.chart().bottomRange(), range);
+    const QImage after = w.form.pic->canvas().bitmap().copy();
+    use(w, Way::menu);
+    QCOMPARE(after, before);
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(PresentationTest)
