@@ -8,6 +8,8 @@
 #include <ostream>
 
 #include "model/experiment_sweep.hpp"
+#include "model/slit_pattern.hpp"
+#include "model/white_light.hpp"
 #include "model/view_pattern.hpp"
 #include "support/recorders.hpp"
 
@@ -94,6 +96,54 @@ TEST_P(ViewPatternTest, OverTheWholeViewTheColumnsAreTheSweeps)
                       b = static_cast<int>((viewed >> shift) & 0xFF);
             ASSERT_LE(std::abs(a - b), 1) << "column " << column;
         }
+    }
+}
+
+// Every point of the curve is the pattern there, worked out from the slits'
+// function itself, wavelength by wavelength in white light.
+TEST_P(ViewPatternTest, EveryCurvePointIsThePatternThere)
+{
+    const ViewCase& c = GetParam();
+    const model::ViewPattern shown = model::viewPattern(c.experiment, c.sliders, c.view, kColumns, kPoints);
+    const model::Slits slits{static_cast<double>(model::slitMetres(c.sliders.width)),
+                             static_cast<double>(model::slitMetres(c.sliders.separation)), c.experiment.slits};
+    const double distance = c.experiment.distanceCentimetres / 100.0;
+    const model::WhiteLight light(c.experiment.light);
+    for (const model::CurvePoint& point : shown.curve) {
+        const double x = static_cast<double>(point.x);
+        double expected = 0;
+        if (c.experiment.isWhite()) {
+            for (int i = 0; i < model::WhiteLight::kWavelengths; ++i)
+                expected += light.weight(i).luminance *
+                            model::slitPattern(slits, x / (model::WhiteLight::wavelengthMetres(i) * distance)).value;
+        } else {
+            const double lambdaD = static_cast<double>(model::wavelengthMetres(c.sliders.wavelength)) * distance;
+            expected = model::slitPattern(slits, x / lambdaD).value;
+        }
+        ASSERT_NEAR(point.intensity, expected, 1e-5) << "at " << x;
+    }
+}
+
+// A view whose columns are whole columns of the strip shows them as the sweep does.
+TEST_P(ViewPatternTest, ColumnsOfAZoomAreTheSweepsOwnColumns)
+{
+    const ViewCase& c = GetParam();
+    model::State state;
+    model::setWavelength(state, c.sliders.wavelength);
+    testing_support::CurveRecorder curve;
+    testing_support::StripRecorder strip(kColumns, 31);
+    std::vector<model::Sample> record;
+    model::sweepExperiment(state, c.sliders, c.experiment, curve, strip, record);
+    constexpr int first = 371, count = 60;
+    const double perColumn = 0.2 / kColumns;
+    const model::ScreenSpan view{-0.1 + first * perColumn, -0.1 + (first + count) * perColumn};
+    const model::ViewPattern shown = model::viewPattern(c.experiment, c.sliders, view, count, 2 * count);
+    for (int column = 0; column < count; ++column) {
+        const model::ColourValue swept = strip.painted.at(first + column);
+        const model::ColourValue viewed = shown.columns[static_cast<std::size_t>(column)];
+        for (int shift = 0; shift < 24; shift += 8)
+            ASSERT_LE(std::abs(static_cast<int>((swept >> shift) & 0xFF) - static_cast<int>((viewed >> shift) & 0xFF)), 1)
+                << "column " << column;
     }
 }
 
