@@ -19,13 +19,6 @@ constexpr double kReach = kViewHalfWidthMillimetres / 1000.0;  // metres either 
 constexpr int kNodesForValues = 48;
 constexpr int kNodesForMeans = 16;
 
-void paintColumn(FringeStrip& strip, int column, ColourValue colour)
-{
-    strip.setPenColour(colour);
-    strip.moveTo(column, 0);
-    strip.lineTo(column, strip.height());
-}
-
 }  // namespace
 
 double sampleStep(const Slits& slits, double shortestLambdaD)

@@ -9,13 +9,6 @@ namespace {
 
 constexpr ColourValue kNoLight = 0x00000000;
 
-void paintColumn(FringeStrip& strip, int column, ColourValue colour)
-{
-    strip.setPenColour(colour);
-    strip.moveTo(column, 0);
-    strip.lineTo(column, strip.height());
-}
-
 }  // namespace
 
 void fillUnstrokedColumns(std::span<const Sample> samples, FringeStrip& strip)

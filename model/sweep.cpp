@@ -67,4 +67,11 @@ void sweep(State& state, const SliderPositions& sliders, IntensityCurve& curve, 
     }
 }
 
+void paintColumn(FringeStrip& strip, int column, ColourValue colour)
+{
+    strip.setPenColour(colour);
+    strip.moveTo(column, 0);
+    strip.lineTo(column, strip.height());
+}
+
 }  // namespace model

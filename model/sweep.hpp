@@ -32,6 +32,9 @@ public:
     virtual void lineTo(int column, int row) = 0;
 };
 
+// Paints a whole column of the strip in one colour.
+void paintColumn(FringeStrip& strip, int column, ColourValue colour);
+
 // Slider positions read by a sweep: micrometres for the slits, nanometres
 // above 400 for the wavelength.
 struct SliderPositions {

@@ -115,13 +115,8 @@ void showView(const ViewPattern& view, IntensityCurve& curve, FringeStrip& strip
     curve.empty();
     for (const CurvePoint& point : view.curve)
         curve.append(point.xMillimetres(), static_cast<double>(point.intensity));
-    const int height = strip.height();
-    for (std::size_t c = 0; c < view.columns.size(); ++c) {
-        const int column = static_cast<int>(c);
-        strip.setPenColour(view.columns[c]);
-        strip.moveTo(column, 0);
-        strip.lineTo(column, height);
-    }
+    for (std::size_t c = 0; c < view.columns.size(); ++c)
+        paintColumn(strip, static_cast<int>(c), view.columns[c]);
 }
 
 }  // namespace model
