@@ -43,7 +43,7 @@ public:
             // Only the ring is the frame's: the control under it is
             // neither covered nor repainted with it.
             if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returned))
-                mask->region = QRegion(option->rect) - QRegion(inside(option->rect, widget));
+                mask->region = ring(option->rect, widget);
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returned);
@@ -65,17 +65,17 @@ public:
         const QColor background = around->palette().color(around->backgroundRole());
         const QColor ink = chart::standingOut(control->palette().color(QPalette::Active, QPalette::Highlight),
                                        background, FocusFrame::kContrast);
-        const QRegion ring = QRegion(option->rect) - QRegion(inside(option->rect, widget));
-        for (const QRect& band : ring)
+        for (const QRect& band : ring(option->rect, widget))
             painter->fillRect(band, ink);
     }
 
 private:
-    QRect inside(const QRect& outer, const QWidget* widget) const
+    // The frame's rectangle less the control inside its margins.
+    QRegion ring(const QRect& outer, const QWidget* widget) const
     {
         const int h = pixelMetric(PM_FocusFrameHMargin, nullptr, widget);
         const int v = pixelMetric(PM_FocusFrameVMargin, nullptr, widget);
-        return outer.adjusted(h, v, -h, -v);
+        return QRegion(outer) - QRegion(outer.adjusted(h, v, -h, -v));
     }
 };
 
