@@ -43,7 +43,8 @@ void HighContrast::setOn(bool on)
     if (on) {
         windowHadPalette_ = window_.testAttribute(Qt::WA_SetPalette);
         windowPalette_ = window_.palette();
-        window_.setPalette(palette());
+        const QPalette contrasting = palette();
+        window_.setPalette(contrasting);
         // Controls with colours of their own (a navy label, a blue "?")
         // take the same white: a hue too dark for black ground is lost.
         controls_.clear();
@@ -57,17 +58,12 @@ void HighContrast::setOn(bool on)
             controls_.push_back(
                 {widget, ownPalette, widget->palette(), shape ? shape->penColour() : QColor()});
             if (ownPalette)
-                widget->setPalette(palette());
+                widget->setPalette(contrasting);
             if (shape)
                 shape->setPenColour(kInk);
         }
-        chartColours_ = {chart_.titleColour(), chart_.footColour(), chart_.gridColour(),
-                         chart_.plotAreaColour(), chart_.curveContrast()};
-        chart_.setTitleColour(kInk);
-        chart_.setFootColour(kInk);
-        chart_.setGridColour(kGrid);
-        chart_.setPlotAreaColour(kGround);
-        chart_.setCurveContrast(kCurveContrast);
+        chartColours_ = chartColours();
+        showChartIn({kInk, kInk, kGrid, kGround, kCurveContrast});
         return;
     }
     window_.setPalette(windowHadPalette_ ? windowPalette_ : QPalette());
@@ -80,9 +76,20 @@ void HighContrast::setOn(bool on)
             shape->setPenColour(own.penColour);
     }
     controls_.clear();
-    chart_.setTitleColour(chartColours_.title);
-    chart_.setFootColour(chartColours_.foot);
-    chart_.setGridColour(chartColours_.grid);
-    chart_.setPlotAreaColour(chartColours_.plotArea);
-    chart_.setCurveContrast(chartColours_.curveContrast);
+    showChartIn(chartColours_);
+}
+
+HighContrast::ChartColours HighContrast::chartColours() const
+{
+    return {chart_.titleColour(), chart_.footColour(), chart_.gridColour(), chart_.plotAreaColour(),
+            chart_.curveContrast()};
+}
+
+void HighContrast::showChartIn(const ChartColours& colours)
+{
+    chart_.setTitleColour(colours.title);
+    chart_.setFootColour(colours.foot);
+    chart_.setGridColour(colours.grid);
+    chart_.setPlotAreaColour(colours.plotArea);
+    chart_.setCurveContrast(colours.curveContrast);
 }

@@ -41,6 +41,9 @@ private:
         QColor title, foot, grid, plotArea;
         double curveContrast;
     };
+    // The chart's colours as they are now, and the chart given others.
+    ChartColours chartColours() const;
+    void showChartIn(const ChartColours& colours);
 
     QWidget& window_;
     chart::Chart& chart_;
