@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "support/pipe_unblocker.hpp"
+#include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/column_dialog.hpp"
 #include "ui/comparison.hpp"
@@ -166,7 +167,7 @@ void MeasurementReadingTest::theColumnDialogTakesTheKeys()
     QVERIFY(dialog.findChildren<QLabel*>().size() > 0);
     QTest::keyClick(dialog.intensity, Qt::Key_Up);
     QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
-    QTRY_VERIFY(!dialog.isVisible());
+    ONDAVIX_TRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const pattern::ReadOptions chosen = dialog.chosen();
     QCOMPARE(chosen.positionColumn, std::size_t(3));
