@@ -12,14 +12,14 @@
 
 namespace {
 
-const char* const kSwitched =
+constexpr const char* kSwitched =
     "Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\n"
     "Qt depends on a UTF-8 locale, and has switched to \"C.UTF-8\" instead.\n"
     "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
     "for more information.";
 // No UTF-8 locale to switch to: the answer's characters may come out
 // wrong, which the user is told.
-const char* const kCouldNotSwitch =
+constexpr const char* kCouldNotSwitch =
     "Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\n"
     "Qt depends on a UTF-8 locale, but has failed to switch to one.\n"
     "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
