@@ -20,7 +20,7 @@ run_packages=(
   qt6-tools-dev qt6-l10n-tools    # Qt Linguist: the translations are built with the program
   po4a                            # the French manual pages, translated from the English ones
   gettext                         # msgfmt: the desktop entry and metainfo with their translations
-  qt6-translations-l10n           # Qt's own texts in the interface's language
+  qt6-translations-l10n           # Qt's own texts in the interface's language, and in the window's French manual page
   fonts-liberation                  # the layouts' fonts, metric-compatible
   libxcb1-dev                       # X11's event structures: a dialog's window destroyed from outside
   colord-data                       # the CIE tables of white light, built into the model

@@ -27,6 +27,7 @@ foreach(language ${help_languages})
                      COMMAND ${MSGFMT} --check -o ${mo} ${po}/${language}.po
                      DEPENDS ${po}/${language}.po VERBATIM)
   install(FILES ${mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+  ondavix_install_destination(${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
   list(APPEND catalogues ${mo})
 endforeach()
 add_custom_target(ondavix_help_catalogues ALL DEPENDS ${catalogues})

@@ -20,6 +20,7 @@ if(ONDAVIX_GUI)
   list(APPEND installed_programs ondavix)
 endif()
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+ondavix_install_destination(${CMAKE_INSTALL_BINDIR})
 # Installed stripped, without the compiler's notes. A distribution's own
 # tools strip at packaging time instead, keeping the debugging symbols in a
 # package of their own.
@@ -39,17 +40,22 @@ foreach(program ${installed_programs})
   install(FILES ${ONDAVIX_RESOURCES}/bash-completion/ondavix
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
 endforeach()
+ondavix_install_destination(${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 if(ONDAVIX_GUI)
   include(${CMAKE_CURRENT_LIST_DIR}/StoreTexts.cmake)
   install(FILES ${ONDAVIX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${ONDAVIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  ondavix_install_destination(${CMAKE_INSTALL_DATADIR}/applications)
+  ondavix_install_destination(${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size ${ONDAVIX_ICON_SIZES})
     install(FILES ${ONDAVIX_RESOURCES}/icons/ondavix-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${ONDAVIX_APP_ID}.png)
+    ondavix_install_destination(${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
   install(FILES ${ONDAVIX_RESOURCES}/artwork/ondavix.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${ONDAVIX_APP_ID}.svg)
+  ondavix_install_destination(${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()

@@ -15,6 +15,7 @@
 #include "support/terminal_text.hpp"
 #include "ui/form1.hpp"
 #include "ui/interface_language.hpp"
+#include "ui/locale_note.hpp"
 #include "ui/measurement_panel.hpp"
 #include "ui/measurement_tools.hpp"
 #include "ui/program_arguments.hpp"
@@ -117,7 +118,9 @@ std::optional<int> answerInformationOptions(int argc, char** argv)
     if (!asksForInformation(argc, argv))
         return std::nullopt;
     // A core application needs no display; the help speaks the language
-    // the window would.
+    // the window would. Under a C locale Qt notes as it starts that it
+    // writes UTF-8: the answer is all that is asked for.
+    const WithoutLocaleSwitchNote quiet;
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ondavix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDAVIX_VERSION));

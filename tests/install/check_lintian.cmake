@@ -6,9 +6,9 @@
 # - spelling-error-in-binary on a "word" that no source of SOURCE_DIR
 #   holds: strings(1) reading a piece of machine code, where the compiler
 #   stores the start of a literal as an immediate ("; defaulH");
-# - out-of-date-standards-version when debian/control names 4.6.2, the
-#   newest policy that Debian 12's lintian knows: a newer one is a warning
-#   there ("newer-standards-version"), and one control file serves both.
+# - newer-standards-version from a lintian whose newest policy is 4.6.2
+#   (Debian 12's), of the policy debian/control names, 4.7.2 (Debian 13's):
+#   one control file serves both releases (debian/control says why).
 file(GLOB changes ${FOLDER}/ondavix_*.changes)
 execute_process(COMMAND ${LINTIAN} --pedantic --display-info --display-experimental ${changes}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -38,8 +38,9 @@ foreach(line ${lines})
       message(STATUS "machine code read as a word: ${line}")
       continue()
     endif()
-  elseif(line MATCHES "^I: [^:]+: out-of-date-standards-version " AND standards STREQUAL "Standards-Version: 4.6.2")
-    message(STATUS "the policy Debian 12 knows, older than this lintian's: ${line}")
+  elseif(line MATCHES "^W: [^:]+: newer-standards-version 4\\.7\\.2 \\(current is 4\\.6\\.2\\)$"
+         AND standards STREQUAL "Standards-Version: 4.7.2")
+    message(STATUS "Debian 13's policy, newer than Debian 12's lintian knows: ${line}")
     continue()
   endif()
   string(APPEND unexpected "${line}\n")

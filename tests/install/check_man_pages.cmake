@@ -9,7 +9,9 @@
 #   "FILE") is in the page's SYNOPSIS;
 # - each page names every option that --help prints in either language,
 #   given SHORTCUTS (a program that prints them one a line) every shortcut,
-#   and where to report bugs, at the configured HOME_PAGE.
+#   and where to report bugs, at the configured HOME_PAGE;
+# - its SEE ALSO (VOIR AUSSI in French) names each page of OTHER_PAGES
+#   (separated by commas), "ondavix-fit(1)".
 cmake_minimum_required(VERSION 3.25)
 
 # "  a   b\n c" as "a b c": the help wraps its lines, man fills and adjusts
@@ -159,6 +161,19 @@ foreach(language en fr)
   if(NOT status EQUAL 0 OR text STREQUAL "" OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man -l ${page} failed (${status}): ${warnings}")
   endif()
+  if(language STREQUAL "en")
+    section_of("${text}" "SEE ALSO" see_also)
+  else()
+    section_of("${text}" "VOIR AUSSI" see_also)
+  endif()
+  normalised("${see_also}" see_also)
+  string(REPLACE "," ";" other_pages "${OTHER_PAGES}")
+  foreach(other ${other_pages})
+    string(REGEX REPLACE "([-+.])" "\\\\\\1" pattern "${other}")
+    if(NOT see_also MATCHES "(^|[^a-zA-Z-])${pattern}\\(1\\)")
+      message(FATAL_ERROR "the SEE ALSO of ${page} does not name ${other}(1): ${see_also}")
+    endif()
+  endforeach()
   foreach(item ${wanted})
     string(REGEX REPLACE "([-+.])" "\\\\\\1" pattern "${item}")
     if(NOT text MATCHES "(^|[^a-zA-Z-])${pattern}([^a-zA-Z-]|$)")

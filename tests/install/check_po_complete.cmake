@@ -1,12 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every language of PO_DIR (its LINGUAS) translates every text as the
 # sources now are: the .po merged with the texts xgettext draws (with
-# XGETTEXT_ARGS, @@ between them, run in SOURCE_DIR) has nothing
-# untranslated and nothing fuzzy, and msgfmt --check finds no fault.
+# XGETTEXT_ARGS, @@ between them, run in SOURCE_DIR, and then those of
+# XGETTEXT_JOIN_ARGS where given, joined to them) has nothing untranslated
+# and nothing fuzzy, and msgfmt --check finds no fault.
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "@@" ";" arguments "${XGETTEXT_ARGS}")
 execute_process(COMMAND ${XGETTEXT} ${arguments} -o ${WORK}/texts.pot
                 WORKING_DIRECTORY ${SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
+if(XGETTEXT_JOIN_ARGS)
+  string(REPLACE "@@" ";" arguments "${XGETTEXT_JOIN_ARGS}")
+  execute_process(COMMAND ${XGETTEXT} ${arguments} --join-existing -o ${WORK}/texts.pot
+                  WORKING_DIRECTORY ${SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
+endif()
 file(STRINGS ${PO_DIR}/LINGUAS languages)
 foreach(language ${languages})
   execute_process(COMMAND ${MSGMERGE} --quiet ${PO_DIR}/${language}.po ${WORK}/texts.pot -o ${WORK}/${language}.po
