@@ -42,6 +42,7 @@ test_packages=(
   xauth x11-utils                 # xvfb-run's authority file; xwininfo, which finds the package's window
   xdotool                         # real key presses through the X server (XTEST): the keyboard's paths, the zoom keys
   dbus at-spi2-core python3-pyatspi  # the accessibility bus, read as a screen reader reads it
+  orca                            # Debian's screen reader: what it says of the program, read from its log
 )
 
 install_missing() {

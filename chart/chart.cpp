@@ -357,8 +357,10 @@ void Chart::leaveEvent(QEvent* event)
 
 // Screen readers hear the readout as the chart's value and its text: the
 // bridge to the desktop sends a value change only for an object with a
-// value, and a text change only for one with a text.
-void Chart::announceReadout()
+// value, and a text change only for one with a text. Readers differ in what
+// they speak of these for a chart (Orca 43 speaks neither), so the step is
+// said in words too.
+void Chart::announceReadout(bool spoken)
 {
     if (!QAccessible::isActive())
         return;
@@ -368,17 +370,66 @@ void Chart::announceReadout()
     QAccessibleTextUpdateEvent textChanged(this, 0, announced_, now);
     QAccessible::updateAccessibility(&textChanged);
     announced_ = now;
+    if (spoken && hasFocus()) {
+        QPoint anchor;
+        const auto place = readout_.place(scene(), &anchor);
+        if (place)
+            say(spokenReadout_ ? spokenReadout_(*place) : now);
+    }
+}
+
+void Chart::say(const QString& words)
+{
+    saying_ = words;
+    sayingShown_ = true;
+    ++saidSteps_;
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* step = chart ? chart->child(saidStepIndex()) : nullptr) {
+        QAccessibleEvent focused(step, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 void Chart::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (!readout_.isOn() || series_->points().isEmpty() || (key != Qt::Key_Left && key != Qt::Key_Right)) {
+    const bool reading = readout_.isOn() && !series_->points().isEmpty();
+    const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    if (!reading || !plain) {
         QFrame::keyPressEvent(event);
         return;
     }
-    const int step = (event->modifiers() & Qt::ShiftModifier) ? kShiftStep : 1;
-    stepCursor(key == Qt::Key_Left ? -step : step);
+    const QRectF shown = view_.view();
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int step = (event->modifiers() & Qt::ShiftModifier) ? kShiftStep : 1;
+        stepCursor(key == Qt::Key_Left ? -step : step);
+        break;
+    }
+    // The view's ends, and a tenth of the view at a time: the cursor keeps
+    // to the samples the view shows.
+    case Qt::Key_Home:
+        moveCursorTo(shown.left());
+        break;
+    case Qt::Key_End:
+        moveCursorTo(shown.right());
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const double tenth = shown.width() / 10 * (key == Qt::Key_PageUp ? -1 : 1);
+        moveCursorTo(std::clamp(cursorPosition() + tenth, shown.left(), shown.right()));
+        break;
+    }
+    // I, for "informations": the pattern's constants, said again.
+    case Qt::Key_I:
+        if (QAccessible::isActive())
+            say(accessibleDescription());
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
     event->accept();
 }
 
@@ -394,6 +445,9 @@ void Chart::stepCursor(int samples)
 
 void Chart::focusInEvent(QFocusEvent* event)
 {
+    // With the focus a reader presents the chart: its name and the
+    // application's description, the pattern's constants.
+    sayingShown_ = false;
     // The cursor starts on the sample nearest the centre of the view.
     if (readout_.isOn())
         readout_.placeCursorNear(view_.view().center().x());
@@ -403,12 +457,14 @@ void Chart::focusInEvent(QFocusEvent* event)
         keyboardCursor_ = true;
     update();
     QFrame::focusInEvent(event);
+    // The step is said from the first key on: the focus speaks the constants.
     if (keyboardCursor_)
-        announceReadout();
+        announceReadout(false);
 }
 
 void Chart::focusOutEvent(QFocusEvent* event)
 {
+    sayingShown_ = false;
     update();
     QFrame::focusOutEvent(event);
 }

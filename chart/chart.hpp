@@ -164,6 +164,17 @@ public:
     QStringList readoutLines() const;
     // The lines as one sentence, as a screen reader reads them.
     QString readoutText() const;
+    // What a screen reader says of the keyboard cursor's place at each step,
+    // in words ("12,4 millimètres, intensité 0,81"); without it, the lines.
+    using Words = std::function<QString(const Readout::Place&)>;
+    void setSpokenReadout(Words words) { spokenReadout_ = std::move(words); }
+    // What the chart says now to a screen reader: the last cursor step, or
+    // the constants asked for (key I), until the focus leaves the chart.
+    QString accessibleSaying() const { return saying_; }
+    bool isSaying() const { return sayingShown_; }
+    // Which of the chart's two accessible children says it (each saying
+    // passes the focus to the other).
+    int saidStepIndex() const { return saidSteps_ % 2; }
     // The keyboard cursor's sample, or -1.
     int cursorSample() const { return readout_.cursorSample(scene()); }
     // Where the cursor stands on the horizontal axis: at its sample, or at
@@ -208,7 +219,11 @@ private:
     // The view's frame follows the widget's size, font, palette and locale.
     void updateFrame();
     Readout::Scene scene() const;
-    void announceReadout();
+    // The readout to assistive technologies; `spoken`: said in words too.
+    void announceReadout(bool spoken = true);
+    // Says `words` to a screen reader: the focus passes to the chart's
+    // accessible child that carries them.
+    void say(const QString& words);
     // The keyboard cursor's sample while it shows (the chart has the keys
     // and the cursor was brought by them), or -1.
     int shownCursorSample() const;
@@ -228,6 +243,11 @@ private:
     bool keyboardCursor_ = false;
     // The readout as a screen reader last heard it.
     QString announced_;
+    Words spokenReadout_;
+    // What the chart says, and how many times it said something.
+    QString saying_;
+    bool sayingShown_ = false;
+    unsigned saidSteps_ = 0;
 };
 
 }  // namespace chart

@@ -13,6 +13,7 @@
 #include "platform/colour.hpp"
 #include "platform/dispatch.hpp"
 #include "ui/pattern_texts.hpp"
+#include "ui/spoken_texts.hpp"
 
 namespace {
 
@@ -97,6 +98,9 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
 
     chart.setReadoutText([this](const chart::Readout::Place& place) {
         return readoutLines(place.x, place.y, place.nearKeptCurves);
+    });
+    chart.setSpokenReadout([this](const chart::Readout::Place& place) {
+        return spokenStep(place.x, place.y, place.nearKeptCurves);
     });
 
     // The menu is the window's only one, and its entries' shortcuts work
@@ -226,6 +230,11 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
         }
         near.append({name, value});
     }
+    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, readoutResolution());
+}
+
+double ChartTools::readoutResolution() const
+{
     // As finely as the chart's view tells places apart: its pixel, or the
     // samples' step where that is finer.
     const QPointF shown = chart_.bottomRange();
@@ -233,5 +242,23 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
     if (const auto& s = pattern_.whole().curve; s.size() > 1)
         resolution = std::min(resolution, std::fabs(s.back().xMillimetres() - s.front().xMillimetres()) /
                                               static_cast<double>(s.size() - 1));
-    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, resolution);
+    return resolution;
+}
+
+QString ChartTools::spokenStep(double xMillimetres, std::optional<double> intensity,
+                               const QList<int>& nearFrozen) const
+{
+    QList<SpokenTexts::NearCurve> near;
+    const auto& kept = chart_.keptCurves();
+    for (const int i : nearFrozen) {
+        const chart::KeptCurve& curve = kept[i];
+        const double value = chart::Chart::valueOnSegments(curve.points, xMillimetres).value_or(0);
+        if (i < frozen_.size())
+            near.append({SpokenTexts::CurveKind::frozen, i + 1, value});
+        else
+            near.append(
+                {curve.dots ? SpokenTexts::CurveKind::measurement : SpokenTexts::CurveKind::fit, 0, value});
+    }
+    return SpokenTexts::cursorStep(xMillimetres, PatternTexts::readoutDecimals(readoutResolution()),
+                                   intensity, pattern_.setting().experiment().isWhite(), near);
 }

@@ -71,6 +71,12 @@ private:
     void freezeCurve();
     QStringList readoutLines(double xMillimetres, std::optional<double> intensity,
                              const QList<int>& nearFrozen) const;
+    // The cursor's step as a screen reader says it.
+    QString spokenStep(double xMillimetres, std::optional<double> intensity,
+                       const QList<int>& nearFrozen) const;
+    // How finely the readout tells places apart: the view's pixel, or the
+    // samples' step where finer.
+    double readoutResolution() const;
     // The chart's kept curves: the frozen ones, then the comparison's.
     void showKept();
 

@@ -117,6 +117,7 @@ QString PatternTexts::fileStem(const pattern::Setting& setting)
 
 QString PatternTexts::millimetres(double metres) { return QLocale().toString(metres * 1000, 'g', 3); }
 
+// For a screen reader: lengths with their unit in words.
 QString PatternTexts::patternDescription(const model::State& state, const model::Experiment& experiment)
 {
     const model::extended screen = experiment.distanceMetres();
@@ -128,12 +129,12 @@ QString PatternTexts::patternDescription(const model::State& state, const model:
                "quelques ordres");
     else if (const auto spacing = model::fringeSpacing(state.lamb, state.d, screen);
              spacing && experiment.slits > 1)
-        description = tr("Interfrange %1 mm, demi-largeur du maximum central %2 mm")
+        description = tr("Interfrange %1 millimètres, demi-largeur du maximum central %2 millimètres")
                           .arg(millimetres(*spacing), halfWidth);
     else
-        description =
-            tr("Une seule fente\u202F: pas de franges d'interférences, demi-largeur du maximum central %1 mm")
-                .arg(halfWidth);
+        description = tr("Une seule fente\u202F: pas de franges d'interférences, demi-largeur du maximum "
+                         "central %1 millimètres")
+                          .arg(halfWidth);
     if (!experiment.isDoubleSlitAtOneMetre())
         description +=
             QStringLiteral(" (%1)").arg(PatternTexts::experiment(experiment, nanometresOf(state.lamb)));

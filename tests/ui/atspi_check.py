@@ -271,7 +271,7 @@ def check_value_set_over_the_bus(app, chart, events):
              "Label1 says a: 40 micromètres")
     check(text_of(width) == "40 micromètres", f"the width reads {text_of(width)!r}")
     # 633 nm at 1 m: fringes 633 / 50 um apart, half-width 633 / 40 um.
-    expected = f"Interfrange {french(633 / 50)} mm, demi-largeur du maximum central {french(633 / 40)} mm"
+    expected = f"Interfrange {french(633 / 50)} millimètres, demi-largeur du maximum central {french(633 / 40)} millimètres"
     wait_for(lambda: chart.description == expected, f"the chart describes the new pattern: {expected!r}")
     check(chart.description == expected, f"chart: {chart.description!r}")
     wait_for(lambda: len([e for e in events if e.type == "object:property-change:accessible-description"]) > described,
@@ -283,7 +283,7 @@ def check_value_set_over_the_bus(app, chart, events):
         actions.doAction(names.index("Increase"))
         wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name="d: 51 micromètres") is not None,
                  "Label2 says d: 51 micromètres")
-        expected = f"Interfrange {french(633 / 51)} mm, demi-largeur du maximum central {french(633 / 40)} mm"
+        expected = f"Interfrange {french(633 / 51)} millimètres, demi-largeur du maximum central {french(633 / 40)} millimètres"
         wait_for(lambda: chart.description == expected, f"the chart describes the new pattern: {expected!r}")
         check(separation.queryValue().currentValue == 51, "the separation's value is 51")
 
@@ -291,7 +291,7 @@ def check_value_set_over_the_bus(app, chart, events):
     wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name="500 nm") is not None, "etiklamb says 500 nm")
     check(wavelength.queryValue().currentValue == 500 and text_of(wavelength) == "500 nm",
           f"the wavelength reads {wavelength.queryValue().currentValue:g}, {text_of(wavelength)!r}")
-    expected = f"Interfrange {french(500 / 51)} mm"
+    expected = f"Interfrange {french(500 / 51)} millimètres"
     wait_for(lambda: chart.description.startswith(expected), f"the chart describes the new pattern: {expected!r}")
 
 

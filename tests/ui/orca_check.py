@@ -1,0 +1,359 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What Debian's screen reader, Orca, says of the running program: Orca is
+started on a D-Bus session and an accessibility bus of their own, in an X
+session of its own (with_x_session.sh), and what it says is read from its
+debug log, the lines "SPEECH OUTPUT: '…'" that it sends to the speech
+synthesizer. No synthesizer is started (the test needs no sound device):
+what Orca decides to say is the same, and it is logged before it would be
+sent. Keys are real key events through the window system.
+
+Checked, in French and in English:
+  - Tab onto the chart says its name and the pattern's constants, units in
+    words;
+  - each cursor step (Right, Shift+Right, Left, Home, End, End again,
+    Page Up) says the place and the intensity there, in words, and the
+    numbers are those of the two-slit formula at the place the chart's
+    value gives;
+  - I says the constants again.
+Orca ends any other Orca of the same user when started with --replace and
+refuses to start beside one without it: it is started without, and CTest
+runs one such test at a time. Exit status 77 (skipped) where Orca or the
+accessibility packages are missing.
+
+Usage: orca_check.py PROGRAM LANGUAGE   (LANGUAGE: fr or en)
+"""
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+OWN_BUS = "ONDAVIX_ORCA_CHECK_BUS"
+# Every wait is for a condition and ends as soon as it holds; these only
+# bound a failure on a loaded machine.
+TIMEOUT = 30.0
+START_TIMEOUT = 90.0
+CALL_TIMEOUT_MS = 30000
+
+# What a class sees at start-up, with the width set to 40 um over the bus so
+# that no length lies on a rounding boundary: d = 50 um, 633 nm, D = 1 m.
+WIDTH_UM, SEPARATION_UM, WAVELENGTH_NM, DISTANCE_M = 40, 50, 633, 1.0
+
+WORDS = {
+    "fr": {"chart": "Franges d'interférences", "unit": ("millimètre", "millimètres"), "intensity": "intensité",
+           "constants": "Interfrange {spacing} millimètres, demi-largeur du maximum central {half} millimètres",
+           "comma": ",", "role": "graphique", "width_label": "a: 40 micromètres"},
+    "en": {"chart": "Interference fringes", "unit": ("millimetres", "millimetres"), "intensity": "intensity",
+           "constants": "Fringe spacing {spacing} millimetres, half-width of the central maximum {half} millimetres",
+           "comma": ".", "role": "chart", "width_label": "a: 40 micrometres"},
+}
+
+
+def skip(why):
+    print(f"SKIP: {why}")
+    sys.exit(SKIP)
+
+
+def start_own_session():
+    """Runs this script again in a D-Bus session of its own, with a home of
+    its own, so that nothing of the machine's desktop is read or changed."""
+    for program, package in (("dbus-run-session", "dbus"), ("orca", "orca")):
+        if shutil.which(program) is None:
+            skip(f"{program} is missing (package {package})")
+    if not any(os.path.exists(f"{d}/at-spi-bus-launcher") for d in ("/usr/libexec", "/usr/lib/at-spi2-core")):
+        skip("the accessibility bus is missing (package at-spi2-core)")
+    home = tempfile.mkdtemp(prefix="ondavix-orca.")
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
+    env[OWN_BUS] = home
+    for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS"):
+        env.pop(variable, None)
+    status = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
+    if status != 0 and os.path.exists(os.path.join(home, "orca.log")):
+        shutil.copy(os.path.join(home, "orca.log"), os.path.join(tempfile.gettempdir(), "ondavix-orca-last.log"))
+        print(f"Orca's debug log kept in {tempfile.gettempdir()}/ondavix-orca-last.log")
+    shutil.rmtree(home, ignore_errors=True)
+    sys.exit(status)
+
+
+if __name__ == "__main__" and not os.environ.get(OWN_BUS):
+    try:
+        import gi  # noqa: F401
+        import pyatspi  # noqa: F401
+    except ImportError as missing:
+        skip(f"{missing.name} cannot be imported (package python3-pyatspi)")
+    start_own_session()
+
+import gi  # noqa: E402
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + timeout
+    while True:
+        while context.pending():
+            context.iteration(False)
+        try:
+            if condition():
+                return True
+        except GLib.Error:
+            pass
+        if time.monotonic() > end:
+            return check(False, f"within {timeout:g} s: {what}")
+        time.sleep(0.02)
+
+
+class Transcript:
+    """What Orca said, from its debug log, the key echoes left out."""
+
+    # "SPEECH OUTPUT: 'words'", then the voice's settings or nothing.
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\})?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+
+    def all(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        said = []
+        for line in lines:
+            match = self.LINE.search(line)
+            # A key's echo ends with a space: "tab ", "page up ".
+            if match and not match.group(1).endswith(" "):
+                said.append(match.group(1))
+        return said
+
+    def next(self, what):
+        """The next utterance not yet read, waited for."""
+        got = []
+
+        def spoken():
+            said = self.all()
+            if len(said) > self.read:
+                got.append(said[self.read])
+                self.read += 1
+                return True
+            return False
+
+        if wait_for(spoken, f"Orca says something: {what}"):
+            print(f"     heard: {got[0]!r}")
+            return got[0]
+        return None
+
+    def skip_all(self):
+        self.read = len(self.all())
+
+
+def enable_accessibility():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    properties = ("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties")
+    bus.call_sync(*properties, "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+
+
+def start_orca(home, env):
+    """Orca with its preferences in `home`, in the language of `env`; its
+    speech goes only to its log."""
+    preferences = os.path.join(home, "orca")
+    os.makedirs(preferences, exist_ok=True)
+    with open(os.path.join(preferences, "orca-customizations.py"), "w") as customizations:
+        # No synthesizer, and the log written line by line, as it is spoken.
+        customizations.write("import orca.debug, orca.settings\n"
+                             "orca.settings.speechServerFactory = 'none'\n"
+                             "orca.settings.speechFactoryModules = []\n"
+                             "if orca.debug.debugFile:\n"
+                             "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    log = os.path.join(home, "orca.log")
+    orca = subprocess.Popen(["orca", "--disable", "braille", "--user-prefs", preferences, "--debug-file", log],
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(home, "orca.err"), "w"), env=env)
+    return orca, log
+
+
+def application_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find(app, role, name=None):
+    for node in descendants(app):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def press(keysym, shift=False):
+    shift_code = 50  # Shift_L on X's usual keymap, which Xvfb has
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_RELEASE)
+
+
+def written(value, digits, language):
+    return f"{value:.{digits}f}".replace(".", WORDS[language]["comma"])
+
+
+def three_figures(value, language):
+    return f"{value:.3g}".replace(".", WORDS[language]["comma"])
+
+
+def two_slit_intensity(x_mm):
+    """I(x) = sinc^2(pi a x / (lambda D)) cos^2(pi d x / (lambda D)), x on the screen."""
+    scale = math.pi * x_mm * 1e-3 / (WAVELENGTH_NM * 1e-9 * DISTANCE_M)
+    beta = scale * WIDTH_UM * 1e-6
+    envelope = 1.0 if beta == 0 else (math.sin(beta) / beta) ** 2
+    return envelope * math.cos(scale * SEPARATION_UM * 1e-6) ** 2
+
+
+def check_step(said, place, language, what):
+    """A step said as "<x> millimètres, intensité <I>." at the chart's value."""
+    words = WORDS[language]
+    comma = re.escape(words["comma"])
+    pattern = (rf"(-?\d+(?:{comma}\d+)?) ({words['unit'][0]}|{words['unit'][1]}), "
+               rf"{words['intensity']} (\d{comma}\d\d)\.?$")
+    match = re.match(pattern, said or "")
+    if not check(match is not None, f"{what}: said in words, {said!r}"):
+        return
+    x = float(match.group(1).replace(",", "."))
+    intensity = float(match.group(3).replace(",", "."))
+    decimals = len(match.group(1).split(words["comma"])[1]) if words["comma"] in match.group(1) else 0
+    check(abs(x - place) <= 0.5 * 10**-decimals + 1e-9, f"{what}: the place said, {x:g} mm, is the chart's value {place:.3f} mm")
+    singular = language == "fr" and abs(x) < 2
+    check(match.group(2) == words["unit"][0 if singular else 1], f"{what}: the unit's number, {match.group(2)!r}")
+    expected = two_slit_intensity(place)
+    check(abs(intensity - expected) <= 0.005 + 1e-9,
+          f"{what}: the intensity said, {intensity:.2f}, is the formula's {expected:.4f}")
+
+
+def main():
+    program, language = sys.argv[1], sys.argv[2]
+    words = WORDS[language]
+    home = os.environ[OWN_BUS]
+    enable_accessibility()
+    # The reader speaks the student's language, as the program does; its
+    # messages are read through LANGUAGE, which needs a locale other than
+    # C, where the machine may lack fr_FR or en_GB.
+    env = dict(os.environ, LANGUAGE=language, LANG={"fr": "fr_FR.UTF-8", "en": "en_GB.UTF-8"}[language])
+    env.pop("LC_ALL", None)
+    orca, log = start_orca(home, dict(env, LANG="C.UTF-8"))
+    transcript = Transcript(log)
+    process = None
+    try:
+        if not wait_for(lambda: len(transcript.all()) > 0, "Orca starts and speaks", START_TIMEOUT):
+            return 1
+        transcript.skip_all()
+        process = subprocess.Popen([program], env=env)
+        app = None
+
+        def started():
+            nonlocal app
+            app = application_of(process.pid)
+            return app is not None and find(app, pyatspi.ROLE_CHART) is not None
+
+        if not wait_for(started, "the program appears on the accessibility bus", START_TIMEOUT):
+            return 1
+        chart = find(app, pyatspi.ROLE_CHART)
+        check(chart.name == words["chart"], f"the chart's name: {chart.name!r}")
+        width = find(app, pyatspi.ROLE_SLIDER, name=None)
+        width.queryValue().currentValue = WIDTH_UM
+        wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name=words["width_label"]) is not None,
+                 f"the width is {WIDTH_UM} um")
+        wavelength = [s for s in descendants(app) if s.getRole() == pyatspi.ROLE_SLIDER][-1]
+        wavelength.queryComponent().grabFocus()
+        wait_for(lambda: wavelength.getState().contains(pyatspi.STATE_FOCUSED), "the wavelength slider has the focus")
+        # What the focus on the slider said is not checked here.
+        wait_for(lambda: any("633" in s for s in transcript.all()[transcript.read:]), "Orca presents the slider")
+        transcript.skip_all()
+
+        print("-- Tab onto the chart")
+        press(0xFF09)
+        constants = words["constants"].format(spacing=three_figures(WAVELENGTH_NM / SEPARATION_UM, language),
+                                              half=three_figures(WAVELENGTH_NM / WIDTH_UM, language))
+        said = transcript.next("the chart's name")
+        check(said == f"{words['chart']} {words['role']}.", f"the chart is named: {said!r}")
+        said = transcript.next("the chart's constants")
+        check(said == constants + ".", f"the constants, units in words: {said!r} (expected {constants!r})")
+
+        value = chart.queryValue()
+        steps = [("Right", 0xFF53, False), ("Right", 0xFF53, False), ("Shift+Right", 0xFF53, True),
+                 ("Left", 0xFF51, False), ("Home", 0xFF50, False), ("End", 0xFF57, False),
+                 ("End again", 0xFF57, False), ("Page Up", 0xFF55, False)]
+        places = []
+        for name, keysym, shift in steps:
+            print(f"-- {name}")
+            press(keysym, shift)
+            said = transcript.next(name)
+            places.append(value.currentValue)
+            check_step(said, value.currentValue, language, name)
+        low, high = value.minimumValue, value.maximumValue
+        step = abs(places[1] - places[0])
+        # The curve's samples within the view: its first and last, either
+        # side of the centre alike, for a pattern symmetric about it.
+        check(places[4] < places[3] - 10 * step and places[5] > places[3] + 10 * step
+              and abs(places[4] + places[5]) <= step and places[6] == places[5],
+              f"Home and End reach the ends of what the view shows: {places[4]:g}, {places[5]:g}, "
+              "and End again stays")
+        check(abs((places[5] - places[7]) - (high - low) / 10) <= step,
+              f"Page Up moves a tenth of the view: from {places[5]:g} to {places[7]:g} mm")
+
+        print("-- I, the constants again")
+        press(ord("i"))
+        said = transcript.next("the constants on I")
+        check(said == constants + ".", f"I says the constants: {said!r}")
+    finally:
+        if process is not None:
+            process.terminate()
+            try:
+                process.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        orca.terminate()
+        try:
+            orca.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
