@@ -141,8 +141,9 @@ void AccessibilityTest::chartDescribesThePattern()
     emit form.created();
     QAccessibleInterface* a = describe(form.Chart1);
     // 12 um, 50 um, 633 nm: fringes 12.66 mm apart, first zeros at 52.75 mm.
-    QCOMPARE(a->text(QAccessible::Description),
-             QStringLiteral("Interfrange 12,7 millimètres, demi-largeur du maximum central 52,7 millimètres"));
+    QCOMPARE(
+        a->text(QAccessible::Description),
+        QStringLiteral("Interfrange 12,7 millimètres, demi-largeur du maximum central 52,7 millimètres"));
     QTest::keyClick(form.dbarre, Qt::Key_Home);
     QCOMPARE(a->text(QAccessible::Description),
              QStringLiteral("Une seule fente\u202F: pas de franges d'interférences, demi-largeur du maximum "

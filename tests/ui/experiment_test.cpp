@@ -243,11 +243,13 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance_data()
     QTest::addColumn<double>("slitZeros");
     QTest::addColumn<QString>("described");
     // 633 nm x 1.6 m: 20.256 mm over 50 um, 84.4 mm over 12 um.
-    QTest::newRow("two slits at 1.60 m") << 2 << 160 << 12 << 50 << 233 << 20.256 << 84.4 << 0.0
-                                         << "Interfrange 20,3 millimètres, demi-largeur du maximum central 84,4 millimètres";
+    QTest::newRow("two slits at 1.60 m")
+        << 2 << 160 << 12 << 50 << 233 << 20.256 << 84.4 << 0.0
+        << "Interfrange 20,3 millimètres, demi-largeur du maximum central 84,4 millimètres";
     // 500 nm x 2.3 m: 14.375 mm over 80 um, 57.5 mm over 20 um, 3.59375 mm over 4 x 80 um.
-    QTest::newRow("four slits at 2.30 m") << 4 << 230 << 20 << 80 << 100 << 14.375 << 57.5 << 3.59375
-                                          << "Interfrange 14,4 millimètres, demi-largeur du maximum central 57,5 millimètres";
+    QTest::newRow("four slits at 2.30 m")
+        << 4 << 230 << 20 << 80 << 100 << 14.375 << 57.5 << 3.59375
+        << "Interfrange 14,4 millimètres, demi-largeur du maximum central 57,5 millimètres";
     // 400 nm x 0.55 m over 10 um: 22 mm.
     QTest::newRow("one slit at 55 cm")
         << 1 << 55 << 10 << 50 << 0 << 0.0 << 22.0 << 0.0 << "demi-largeur du maximum central 22 millimètres";
