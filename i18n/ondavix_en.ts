@@ -301,8 +301,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/experiment_panel.ui" line="50"/>
-        <source>Distance de l&apos;écran (cm)</source>
-        <translation>Screen distance (cm)</translation>
+        <source>Distance de l&apos;écran, en centimètres</source>
+        <translation>Screen distance, in centimetres</translation>
     </message>
     <message>
         <location filename="../resources/experiment_panel.ui" line="56"/>
@@ -583,8 +583,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="44"/>
-        <source>Largeur des fentes a (µm)</source>
-        <translation>Slit width a (µm)</translation>
+        <source>Largeur des fentes a, en micromètres</source>
+        <translation>Slit width a, in micrometres</translation>
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="49"/>
@@ -604,8 +604,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="66"/>
-        <source>Distance entre les fentes d (µm)</source>
-        <translation>Distance between the slits d (µm)</translation>
+        <source>Distance entre les fentes d, en micromètres</source>
+        <translation>Distance between the slits d, in micrometres</translation>
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="72"/>
@@ -619,8 +619,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="87"/>
-        <source>Longueur d&apos;onde λ (nm)</source>
-        <translation>Wavelength λ (nm)</translation>
+        <source>Longueur d&apos;onde λ, en nanomètres</source>
+        <translation>Wavelength λ, in nanometres</translation>
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="92"/>
@@ -629,8 +629,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="101"/>
-        <source>Distance de l&apos;écran D (cm)</source>
-        <translation>Screen distance D (cm)</translation>
+        <source>Distance de l&apos;écran D, en centimètres</source>
+        <translation>Screen distance D, in centimetres</translation>
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="150"/>
@@ -674,8 +674,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="124"/>
-        <source>Centre de la figure, point de départ (mm)</source>
-        <translation>Centre of the pattern, starting point (mm)</translation>
+        <source>Centre de la figure, point de départ, en millimètres</source>
+        <translation>Centre of the pattern, starting point, in millimetres</translation>
     </message>
     <message>
         <location filename="../resources/measurement_panel.ui" line="125"/>
@@ -1650,13 +1650,13 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/form1.ui" line="177"/>
-        <source>Largeur des fentes a (µm)</source>
-        <translation>Slit width a (µm)</translation>
+        <source>Largeur des fentes a, en micromètres</source>
+        <translation>Slit width a, in micrometres</translation>
     </message>
     <message>
         <location filename="../resources/form1.ui" line="190"/>
-        <source>Distance entre les fentes d (µm)</source>
-        <translation>Distance between the slits d (µm)</translation>
+        <source>Distance entre les fentes d, en micromètres</source>
+        <translation>Distance between the slits d, in micrometres</translation>
     </message>
     <message>
         <location filename="../resources/form1.ui" line="206"/>
@@ -1665,8 +1665,8 @@ Ondavix home page: &lt;%2&gt;.
     </message>
     <message>
         <location filename="../resources/form1.ui" line="211"/>
-        <source>Longueur d&apos;onde (nm)</source>
-        <translation>Wavelength (nm)</translation>
+        <source>Longueur d&apos;onde, en nanomètres</source>
+        <translation>Wavelength, in nanometres</translation>
     </message>
     <message>
         <location filename="../resources/form1.ui" line="236"/>

@@ -93,13 +93,13 @@ void AccessibilityTest::slidersReadTheirValueWithItsUnit_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::newRow("width") << "abarre"
-                           << "Largeur des fentes a (µm)" << int(Qt::Key_Right) << "12 micromètres"
+                           << "Largeur des fentes a, en micromètres" << int(Qt::Key_Right) << "12 micromètres"
                            << "13 micromètres" << 12 << 13 << 10 << 100;
     QTest::newRow("separation") << "dbarre"
-                                << "Distance entre les fentes d (µm)" << int(Qt::Key_Home) << "50 micromètres"
+                                << "Distance entre les fentes d, en micromètres" << int(Qt::Key_Home) << "50 micromètres"
                                 << "0 micromètres" << 50 << 0 << 0 << 100;
     QTest::newRow("wavelength") << "lambbarre"
-                                << "Longueur d'onde (nm)" << int(Qt::Key_End) << "633 nm"
+                                << "Longueur d'onde, en nanomètres" << int(Qt::Key_End) << "633 nm"
                                 << "750 nm" << 633 << 750 << 400 << 750;
 }
 

@@ -178,9 +178,9 @@ def check_sliders(app):
     print("-- the sliders, in their units")
     expected = [
         # name, value, minimum, maximum, text
-        ("Largeur des fentes a (µm)", 12, 10, 100, "12 micromètres"),
-        ("Distance entre les fentes d (µm)", 50, 0, 100, "50 micromètres"),
-        ("Longueur d'onde (nm)", 633, 400, 750, "633 nm"),
+        ("Largeur des fentes a, en micromètres", 12, 10, 100, "12 micromètres"),
+        ("Distance entre les fentes d, en micromètres", 50, 0, 100, "50 micromètres"),
+        ("Longueur d'onde, en nanomètres", 633, 400, 750, "633 nm"),
     ]
     for name, value, minimum, maximum, text in expected:
         slider = find(app, pyatspi.ROLE_SLIDER, name=name)
@@ -200,7 +200,7 @@ def check_sliders(app):
 
 def check_chart_cursor(app, chart, events):
     print("-- the chart's readout with the cursor keys")
-    wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde (nm)")
+    wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde, en nanomètres")
     wavelength.queryComponent().grabFocus()
     wait_for(lambda: has_focus(wavelength), "the wavelength slider takes the focus")
     press(0xFF09)  # Tab, to the chart
@@ -263,9 +263,9 @@ def check_chart_cursor(app, chart, events):
 def check_value_set_over_the_bus(app, chart, events):
     print("-- values set over the bus")
     described = len([e for e in events if e.type == "object:property-change:accessible-description"])
-    width = find(app, pyatspi.ROLE_SLIDER, name="Largeur des fentes a (µm)")
-    separation = find(app, pyatspi.ROLE_SLIDER, name="Distance entre les fentes d (µm)")
-    wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde (nm)")
+    width = find(app, pyatspi.ROLE_SLIDER, name="Largeur des fentes a, en micromètres")
+    separation = find(app, pyatspi.ROLE_SLIDER, name="Distance entre les fentes d, en micromètres")
+    wavelength = find(app, pyatspi.ROLE_SLIDER, name="Longueur d'onde, en nanomètres")
     width.queryValue().currentValue = 40
     wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name="a: 40 micromètres") is not None,
              "Label1 says a: 40 micromètres")

@@ -9,6 +9,8 @@ what Orca decides to say is the same, and it is logged before it would be
 sent. Keys are real key events through the window system.
 
 Checked, in French and in English:
+  - the wavelength slider is named with its unit in words, and a step
+    says its new value;
   - Tab onto the chart says its name and the pattern's constants, units in
     words;
   - each cursor step (Right, Shift+Right, Left, Home, End, End again,
@@ -47,10 +49,12 @@ WIDTH_UM, SEPARATION_UM, WAVELENGTH_NM, DISTANCE_M = 40, 50, 633, 1.0
 WORDS = {
     "fr": {"chart": "Franges d'interférences", "unit": ("millimètre", "millimètres"), "intensity": "intensité",
            "constants": "Interfrange {spacing} millimètres, demi-largeur du maximum central {half} millimètres",
-           "comma": ",", "role": "graphique", "width_label": "a: 40 micromètres"},
+           "comma": ",", "role": "graphique", "width_label": "a: 40 micromètres",
+           "wavelength": "Longueur d'onde, en nanomètres", "slider": "glissière"},
     "en": {"chart": "Interference fringes", "unit": ("millimetres", "millimetres"), "intensity": "intensity",
            "constants": "Fringe spacing {spacing} millimetres, half-width of the central maximum {half} millimetres",
-           "comma": ".", "role": "chart", "width_label": "a: 40 micrometres"},
+           "comma": ".", "role": "chart", "width_label": "a: 40 micrometres",
+           "wavelength": "Wavelength, in nanometres", "slider": "slider"},
 }
 
 
@@ -163,6 +167,15 @@ class Transcript:
             print(f"     heard: {got[0]!r}")
             return got[0]
         return None
+
+    def until(self, predicate, what):
+        """The utterances up to the first that `predicate` accepts, which is
+        returned; what came before (the window's title, an earlier focus) is
+        passed over."""
+        while True:
+            said = self.next(what)
+            if said is None or predicate(said):
+                return said
 
     def skip_all(self):
         self.read = len(self.all())
@@ -298,9 +311,16 @@ def main():
         wavelength = [s for s in descendants(app) if s.getRole() == pyatspi.ROLE_SLIDER][-1]
         wavelength.queryComponent().grabFocus()
         wait_for(lambda: wavelength.getState().contains(pyatspi.STATE_FOCUSED), "the wavelength slider has the focus")
-        # What the focus on the slider said is not checked here.
-        wait_for(lambda: any("633" in s for s in transcript.all()[transcript.read:]), "Orca presents the slider")
-        transcript.skip_all()
+        # The slider's unit in words in its name; a step says the new value.
+        said = transcript.until(lambda said: said.startswith(words["wavelength"]), "the wavelength slider")
+        check(said == f"{words['wavelength']} {words['slider']} 633.",
+              f"the wavelength slider, its unit in words: {said!r}")
+        press(0xFF53)
+        said = transcript.next("a step of the wavelength")
+        check(said == "634", f"a step of the wavelength: {said!r}")
+        press(0xFF51)
+        said = transcript.next("back to 633 nm")
+        check(said == "633", f"and back: {said!r}")
 
         print("-- Tab onto the chart")
         press(0xFF09)
