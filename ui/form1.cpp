@@ -2,6 +2,7 @@
 #include "ui/form1.hpp"
 
 #include <QSet>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "model/colour.hpp"
 #include "model/fringe_pattern.hpp"
 #include "model/state.hpp"
+#include "platform/announcer.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/colour.hpp"
 #include "ui/applied_fit.hpp"
@@ -45,6 +47,9 @@ void setWidth(platform::Form& form, QWidget* control, int width)
 // label and the "Calculer" button, about the two-slit diagram's axis.
 const QRect kSlitRowArea(236, 1, 254, 76);
 const QColor kWhiteLight(Qt::white);
+// How long a change holds still before a screen reader hears the new
+// pattern: a dragged or stepped slider is told once it rests.
+constexpr int kPatternSettlesMilliseconds = 500;
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : platform::Form(parent)
@@ -52,6 +57,11 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     setupUi(this);
     finishLayout();
     centreWhenFirstShown();
+    announcer_ = new platform::Announcer(this);
+    patternSettles_ = new QTimer(this);
+    patternSettles_->setSingleShot(true);
+    patternSettles_->setInterval(kPatternSettlesMilliseconds);
+    connect(patternSettles_, &QTimer::timeout, this, &TForm1::tellPattern);
     Series1 = Chart1->series();
     // The chart's fixed axis shows the stretch of screen the strip paints,
     // each position standing above the strip column that paints it.
@@ -85,7 +95,12 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 
     using platform::connectHandler;
     connectHandler(this, &platform::Form::created, [this](QObject* s) { FormCreate(s); });
-    connectHandler(comcalc, &QPushButton::clicked, [this](QObject* s) { comcalcClick(s); });
+    connectHandler(comcalc, &QPushButton::clicked, [this](QObject* s) {
+        comcalcClick(s);
+        // "Calculer" answers at once, even with the pattern unchanged.
+        patternSettles_->stop();
+        tellPattern();
+    });
     connectHandler(abarre, &platform::TrackBar::changed, [this](QObject* s) { abarreChange(s); });
     connectHandler(dbarre, &platform::TrackBar::changed, [this](QObject* s) { dbarreChange(s); });
     connectHandler(lambbarre, &platform::TrackBar::changed, [this](QObject* s) { lambbarreChange(s); });
@@ -139,7 +154,21 @@ void TForm1::describePattern(const model::FringePattern& shown)
         PatternTexts::foot(footAxis_, experiment_, model::wavelengthNanometres(lambbarre->position()));
     if (Chart1->footText() != foot)
         Chart1->setFootText(foot);
-    Chart1->setAccessibleDescription(PatternTexts::patternDescription(shown.values, experiment_));
+    const QString description = PatternTexts::patternDescription(shown.values, experiment_);
+    Chart1->setAccessibleDescription(description);
+    // The pattern the window opens with is the reader's to present.
+    if (toldPattern_.isNull())
+        toldPattern_ = description;
+    else if (description != toldPattern_)
+        patternSettles_->start();
+    else
+        patternSettles_->stop();  // back to what was told: nothing new to tell
+}
+
+void TForm1::tellPattern()
+{
+    toldPattern_ = Chart1->accessibleDescription();
+    announcer_->say(toldPattern_);
 }
 
 const std::vector<model::Sample>& TForm1::samples() const { return presenter_->whole().curve; }

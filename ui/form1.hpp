@@ -13,12 +13,16 @@
 
 class ChartTools;
 class ExperimentPanel;
+class QTimer;
 class MeasurementTools;
 class PatternPresenter;
 class Presentation;
 class SlitRow;
 namespace model {
 struct FringePattern;
+}
+namespace platform {
+class Announcer;
 }
 namespace pattern {
 struct FringeFit;
@@ -69,6 +73,9 @@ public:
 
     // Full screen for a projector, at the factor that fills it.
     Presentation& presentation() { return *presentation_; }
+    // What a screen reader is told without moving the focus: the new
+    // pattern once a change has held still, an outcome.
+    platform::Announcer& announcer() { return *announcer_; }
 
 private:
     std::unique_ptr<PatternPresenter> presenter_;
@@ -93,6 +100,12 @@ private:
     model::Experiment experiment_;
     SlitRow* slitRow_;
     QString footAxis_;  // the layout's foot: what the chart's axis shows
+    platform::Announcer* announcer_;
+    // A new pattern is told once the change that made it has held still
+    // (a slider dragged or stepped): what was last told, and the wait.
+    QString toldPattern_;
+    QTimer* patternSettles_;
+    void tellPattern();
 };
 
 extern TForm1* Form1;

@@ -17,7 +17,9 @@ Checked, in French and in English:
     Page Up) says the place and the intensity there, in words, and the
     numbers are those of the two-slit formula at the place the chart's
     value gives;
-  - I says the constants again.
+  - I says the constants again;
+  - a step of d says the new value, then, once it holds still, the new
+    pattern; "Calculer" tells the pattern, changed or not.
 Orca ends any other Orca of the same user when started with --replace and
 refuses to start beside one without it: it is started without, and CTest
 runs one such test at a time. Exit status 77 (skipped) where Orca or the
@@ -50,11 +52,13 @@ WORDS = {
     "fr": {"chart": "Franges d'interférences", "unit": ("millimètre", "millimètres"), "intensity": "intensité",
            "constants": "Interfrange {spacing} millimètres, demi-largeur du maximum central {half} millimètres",
            "comma": ",", "role": "graphique", "width_label": "a: 40 micromètres",
-           "wavelength": "Longueur d'onde, en nanomètres", "slider": "glissière"},
+           "wavelength": "Longueur d'onde, en nanomètres", "slider": "glissière",
+           "separation": "Distance entre les fentes d, en micromètres", "compute": "Calculer"},
     "en": {"chart": "Interference fringes", "unit": ("millimetres", "millimetres"), "intensity": "intensity",
            "constants": "Fringe spacing {spacing} millimetres, half-width of the central maximum {half} millimetres",
            "comma": ".", "role": "chart", "width_label": "a: 40 micrometres",
-           "wavelength": "Wavelength, in nanometres", "slider": "slider"},
+           "wavelength": "Wavelength, in nanometres", "slider": "slider",
+           "separation": "Distance between the slits d, in micrometres", "compute": "Compute"},
 }
 
 
@@ -308,6 +312,11 @@ def main():
         width.queryValue().currentValue = WIDTH_UM
         wait_for(lambda: find(app, pyatspi.ROLE_LABEL, name=words["width_label"]) is not None,
                  f"the width is {WIDTH_UM} um")
+        constants = words["constants"].format(spacing=three_figures(WAVELENGTH_NM / SEPARATION_UM, language),
+                                              half=three_figures(WAVELENGTH_NM / WIDTH_UM, language))
+        # A change made from outside is told too, once it holds still.
+        said = transcript.until(lambda said: said.startswith(constants[:10]), "the pattern of the new width")
+        check(said == constants + ".", f"the new width's pattern is told: {said!r}")
         wavelength = [s for s in descendants(app) if s.getRole() == pyatspi.ROLE_SLIDER][-1]
         wavelength.queryComponent().grabFocus()
         wait_for(lambda: wavelength.getState().contains(pyatspi.STATE_FOCUSED), "the wavelength slider has the focus")
@@ -324,8 +333,6 @@ def main():
 
         print("-- Tab onto the chart")
         press(0xFF09)
-        constants = words["constants"].format(spacing=three_figures(WAVELENGTH_NM / SEPARATION_UM, language),
-                                              half=three_figures(WAVELENGTH_NM / WIDTH_UM, language))
         said = transcript.next("the chart's name")
         check(said == f"{words['chart']} {words['role']}.", f"the chart is named: {said!r}")
         said = transcript.next("the chart's constants")
@@ -357,6 +364,26 @@ def main():
         press(ord("i"))
         said = transcript.next("the constants on I")
         check(said == constants + ".", f"I says the constants: {said!r}")
+
+        print("-- a step of d, then the new pattern once it holds still")
+        separation = find(app, pyatspi.ROLE_SLIDER, name=words["separation"])
+        separation.queryComponent().grabFocus()
+        transcript.until(lambda said: said.startswith(words["separation"]), "the separation slider")
+        press(0xFF53)
+        said = transcript.next("the separation's step")
+        check(said == "51", f"the step says the new separation: {said!r}")
+        changed = words["constants"].format(spacing=three_figures(WAVELENGTH_NM / 51, language),
+                                            half=three_figures(WAVELENGTH_NM / WIDTH_UM, language))
+        said = transcript.next("the new pattern")
+        check(said == changed + ".", f"the new pattern is told: {said!r} (expected {changed!r})")
+
+        print("-- Calculer tells the pattern even when it did not change")
+        compute = find(app, pyatspi.ROLE_PUSH_BUTTON, name=words["compute"])
+        compute.queryComponent().grabFocus()
+        transcript.until(lambda said: said.startswith(words["compute"]), "the button")
+        press(0x20)  # space
+        said = transcript.until(lambda said: said != " " and not said.startswith(words["compute"]), "Calculer's answer")
+        check(said == changed + ".", f"Calculer tells the pattern: {said!r}")
     finally:
         if process is not None:
             process.terminate()
