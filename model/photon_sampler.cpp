@@ -15,10 +15,13 @@ namespace {
 // what a million photons can tell (their distribution's noise is about
 // 1e-3).
 constexpr int kNodesPerLobe = 48;
-// Within a cell, the place is solved for to this share of the cell (in
-// metres, far below a nanometre), in this many steps at most: Newton's
-// from the straight line between the cell's ends takes two or three.
-constexpr double kSettled = 1e-12;
+// Within a cell, Newton's method from a start within about a thousandth
+// of a cell stops after a step shorter than a millionth of it: its error
+// after such a step is about the step's square (1e-12 of a cell, far
+// below a nanometre), as the steps' lengths square from one to the next.
+// A bracket makes it safe where the slope vanishes; most places take two
+// evaluations.
+constexpr double kSettled = 1e-6;
 constexpr int kMostSteps = 60;
 // Cells across the stretch at least, so that a zoom onto a dark fringe
 // still has its pattern's shape in cubics, not in one of them.
@@ -76,31 +79,29 @@ PhotonSampler::PhotonSampler(const Experiment& experiment, const SliderPositions
     const Lengths lengths = lengthsOf(experiment, sliders);
     if (!standsForAPattern(lengths, experiment, span))
         return;
-    atNodes_.resize(table_.nodes());
-    for (std::size_t k = 0; k < atNodes_.size(); ++k)
-        atNodes_[k] = table_.integralAtNode(static_cast<double>(k));
+    nodes_.resize(table_.nodes());
+    for (std::size_t k = 0; k < nodes_.size(); ++k) {
+        const PatternTable::AtNode node = table_.atNode(static_cast<double>(k));
+        nodes_[k] = {node.integral, node.value};
+    }
 
     // The guide: share j of the integral starts in cell guide_[j], so that
     // finding a cell is a step or two from there, not a search.
-    const std::size_t cells = atNodes_.size() - 1;
+    const std::size_t cells = nodes_.size() - 1;
     guide_.resize(cells);
-    perShare_ = static_cast<double>(cells) / atNodes_.back();
+    perShare_ = static_cast<double>(cells) / nodes_.back().integral;
     std::size_t cell = 0;
     for (std::size_t j = 0; j < cells; ++j) {
         const double share = static_cast<double>(j) / perShare_;
-        while (cell + 1 < cells && atNodes_[cell + 1] <= share)
+        while (cell + 1 < cells && nodes_[cell + 1].integral <= share)
             ++cell;
         guide_[j] = static_cast<unsigned>(cell);
     }
 
-    // The running integral is odd, as the pattern is even.
-    const auto integralAt = [this](double at) {
-        const double magnitude = table_.integralAtNode(std::fabs(at));
-        return at < 0 ? -magnitude : magnitude;
-    };
-    const auto lightOf = [&](double lambdaD) {
+    const auto lightOf = [&](double lambdaD, double weight) {
         const double perNode = lambdaD * table_.step();
-        return Wavelength{perNode, integralAt(span.from / perNode), integralAt(span.to / perNode)};
+        return Wavelength{perNode, integralAt(span.from / perNode), integralAt(span.to / perNode),
+                          weight * lambdaD};
     };
     const double whole = wholePatternIntegral({lengths.a, lengths.d, experiment.slits});
     double total = 0;
@@ -108,21 +109,28 @@ PhotonSampler::PhotonSampler(const Experiment& experiment, const SliderPositions
         const WhiteLight light(experiment.light);
         for (int i = 0; i < WhiteLight::kWavelengths; ++i) {
             const double lambdaD = WhiteLight::wavelengthMetres(i) * lengths.distance;
-            lights_.push_back(lightOf(lambdaD));
             // The eye-weighted light of this wavelength within the stretch,
             // in metres times its intensity, and through the slits.
-            const double weight = light.weight(i).luminance * lambdaD;
-            inView_ += weight * (lights_.back().high - lights_.back().low);
-            total += weight * whole;
+            lights_.push_back(lightOf(lambdaD, light.weight(i).luminance));
+            inView_ += lights_.back().weight * (lights_.back().high - lights_.back().low);
+            total += lights_.back().weight * whole;
             lightShares_.push_back(inView_);
         }
         for (double& share : lightShares_)
             share /= inView_;
         lightShares_.back() = 1;
+        // The first wavelength whose running share passes each of the
+        // guide's equal steps.
+        std::size_t i = 0;
+        for (std::size_t j = 0; j < lightGuide_.size(); ++j) {
+            while (i + 1 < lightShares_.size() && lightShares_[i] <= double(j) / kLightGuide)
+                ++i;
+            lightGuide_[j] = static_cast<unsigned char>(i);
+        }
     } else {
-        lights_.push_back(lightOf(lengths.lambdaD()));
-        inView_ = lengths.lambdaD() * (lights_.back().high - lights_.back().low);
-        total = lengths.lambdaD() * whole;
+        lights_.push_back(lightOf(lengths.lambdaD(), 1));
+        inView_ = lights_.back().weight * (lights_.back().high - lights_.back().low);
+        total = lights_.back().weight * whole;
     }
     if (!(inView_ > 0) || !std::isfinite(inView_)) {
         inView_ = 0;
@@ -131,11 +139,32 @@ PhotonSampler::PhotonSampler(const Experiment& experiment, const SliderPositions
     beyond_ = std::max(0.0, 1 - inView_ / total);
 }
 
+// The running integral is odd, as the pattern is even.
+double PhotonSampler::integralAt(double at) const
+{
+    const double magnitude = table_.integralAtNode(std::fabs(at));
+    return at < 0 ? -magnitude : magnitude;
+}
+
+double PhotonSampler::shareWithin(double from, double to) const
+{
+    from = std::max(from, span_.from);
+    to = std::min(to, span_.to);
+    if (!canDraw() || !(to > from))
+        return 0;
+    double sum = 0;
+    for (const Wavelength& light : lights_)
+        sum += light.weight * (integralAt(to / light.metresPerNode) - integralAt(from / light.metresPerNode));
+    return std::max(0.0, sum / inView_);
+}
+
 int PhotonSampler::wavelengthFrom(double uniform) const
 {
-    const auto at = std::upper_bound(lightShares_.begin(), lightShares_.end(), uniform);
-    return static_cast<int>(std::min<std::ptrdiff_t>(at - lightShares_.begin(),
-                                                     static_cast<std::ptrdiff_t>(lightShares_.size()) - 1));
+    const auto last = lightShares_.size() - 1;
+    auto i = static_cast<std::size_t>(lightGuide_[static_cast<std::size_t>(uniform * kLightGuide)]);
+    while (i < last && lightShares_[i] <= uniform)
+        ++i;
+    return static_cast<int>(i);
 }
 
 double PhotonSampler::xFrom(const Wavelength& light, double uniform) const
@@ -143,27 +172,38 @@ double PhotonSampler::xFrom(const Wavelength& light, double uniform) const
     const double target = light.low + uniform * (light.high - light.low);
     const double magnitude = std::fabs(target);
     const std::size_t lastCell = guide_.size() - 1;
-    auto share = static_cast<std::size_t>(magnitude * perShare_);
+    const auto share = static_cast<std::size_t>(magnitude * perShare_);
     std::size_t k = guide_[std::min(share, lastCell)];
-    while (k < lastCell && atNodes_[k + 1] <= magnitude)
+    while (k < lastCell && nodes_[k + 1].integral <= magnitude)
         ++k;
-    const double below = atNodes_[k], rise = atNodes_[k + 1] - below;
+    // The start: where the integral of the straight line between the
+    // cell's end values reaches the target (the root of its quadratic, in
+    // the form that keeps its digits), within a thousandth of a cell or so.
+    const Node& left = nodes_[k];
+    const Node& right = nodes_[k + 1];
+    const double rise = (magnitude - left.integral) / table_.step();
+    const double slopeIn = right.value - left.value;
+    const double root = std::sqrt(std::max(0.0, left.value * left.value + 2 * slopeIn * rise));
+    const double denominator = left.value + root;
     const auto first = static_cast<double>(k);
-    double at = first + (rise > 0 ? std::clamp((magnitude - below) / rise, 0.0, 1.0) : 0.0);
+    double at = first + (denominator > 0 ? std::clamp(2 * rise / denominator, 0.0, 1.0) : 0.5);
     // Newton's method kept within a bracket, halving it where a step would
     // leave it: near a zero of the pattern the slope vanishes and a bare
     // step would land on the cell's end.
     double low = first, high = first + 1;
     for (int step = 0; step < kMostSteps; ++step) {
-        const double excess = table_.integralAtNode(at) - magnitude;
+        const PatternTable::AtNode here = table_.atNode(at);
+        const double excess = here.integral - magnitude;
+        if (excess == 0)
+            break;
         (excess > 0 ? high : low) = at;
-        const double slope = table_.step() * table_.valueAtNode(at);
+        const double slope = table_.step() * here.value;
         double next = slope > 0 ? at - excess / slope : low;
         if (!(next > low && next < high))
             next = (low + high) / 2;
         const bool settled = std::fabs(next - at) < kSettled;
         at = next;
-        if (settled || high - low < kSettled)
+        if (settled || high - low < kSettled * kSettled)
             break;
     }
     const double x = (target < 0 ? -at : at) * light.metresPerNode;

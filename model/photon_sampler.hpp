@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "model/column_grid.hpp"
@@ -43,22 +44,36 @@ public:
     // the detector would miss, and which the density above leaves out.
     double beyondView() const { return beyond_; }
     ScreenSpan span() const { return span_; }
+    // The integral of the intensity over the stretch, in metres (in white
+    // light of the luminance Y, which the curve shows).
+    double inViewIntegral() const { return inView_; }
+    // The chance that a photon lands within [from, to] (of the stretch):
+    // the share of the density there, which a histogram of hits is
+    // measured against.
+    double shareWithin(double from, double to) const;
 
 private:
     struct Wavelength {
         double metresPerNode;  // lambda D times the table's step
         double low, high;      // the running integral at the stretch's ends, in u
+        double weight;         // its light's weight, times lambda D: each u of it, in metres
     };
     double xFrom(const Wavelength& light, double uniform) const;
+    double integralAt(double at) const;
     int wavelengthFrom(double uniform) const;
 
     ScreenSpan span_;
     PatternTable table_;
-    std::vector<double> atNodes_;      // the table's running integral at each node
+    struct Node {
+        double integral, value;  // the table's running integral and its value at a node
+    };
+    std::vector<Node> nodes_;
     std::vector<unsigned> guide_;      // the first cell holding each of guide_.size() equal shares of it
     double perShare_ = 0;              // guide_.size() over the integral at the last node
     std::vector<Wavelength> lights_;   // one in monochromatic light
     std::vector<double> lightShares_;  // white light: the running sum of each wavelength's weight, to 1
+    static constexpr int kLightGuide = 256;
+    std::array<unsigned char, kLightGuide> lightGuide_{};  // the first wavelength of each 256th of it
     double inView_ = 0, beyond_ = 1;
     bool white_ = false;
 };

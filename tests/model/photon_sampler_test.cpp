@@ -9,6 +9,7 @@
 #include <numbers>
 #include <ostream>
 
+#include "model/photon_histogram.hpp"
 #include "model/photon_sampler.hpp"
 
 namespace {
@@ -113,6 +114,35 @@ TEST(PhotonSampler, TheWholePatternsIntegral)
     EXPECT_DOUBLE_EQ(model::wholePatternIntegral({20e-6, 10e-6, 2}), 3 / (4 * 20e-6));
     // d = 0: N slits on top of each other are one.
     EXPECT_DOUBLE_EQ(model::wholePatternIntegral({20e-6, 0, 4}), 1 / 20e-6);
+}
+
+// Hand-worked: 60 and 40 hits where 50 and 50 are expected, (10^2 / 50) x 2
+// over one degree; a column expecting fewer than 5 pooled with the hits
+// past the strip.
+TEST(PhotonHistogram, ChiSquaredByHand)
+{
+    model::PhotonHistogram histogram({0, 0.002}, 2);  // columns at 0 and 1 mm, 1 mm wide
+    for (int i = 0; i < 60; ++i)
+        histogram.add(0.0002);
+    for (int i = 0; i < 40; ++i)
+        histogram.add(0.0011);
+    EXPECT_EQ(histogram.count(0), 60u);
+    EXPECT_EQ(histogram.count(1), 40u);
+    EXPECT_EQ(histogram.largest(), 60u);
+    EXPECT_DOUBLE_EQ(model::chiSquarePerDegree(histogram, {0.5, 0.5, 0}), 4.0);
+    // Past the last column: the total only. Then 60, 40 and 10 against 55, 44
+    // and 11: (25 / 55 + 16 / 44 + 1 / 11) / 2.
+    for (int i = 0; i < 10; ++i)
+        histogram.add(0.0019);
+    EXPECT_EQ(histogram.total(), 110u);
+    EXPECT_EQ(histogram.count(1), 40u);
+    EXPECT_NEAR(model::chiSquarePerDegree(histogram, {0.5, 0.4, 0.1}), (25.0 / 55 + 16.0 / 44 + 1.0 / 11) / 2,
+                1e-12);
+    // One class alone has no degree of freedom.
+    EXPECT_TRUE(std::isnan(model::chiSquarePerDegree(histogram, {1, 0, 0})));
+    histogram.clear();
+    EXPECT_EQ(histogram.total(), 0u);
+    EXPECT_EQ(histogram.count(0), 0u);
 }
 
 TEST(PhotonSampler, NoPatternDrawsNothing)

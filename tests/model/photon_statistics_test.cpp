@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/cie_tables.hpp"
+#include "model/photon_histogram.hpp"
 #include "model/photon_sampler.hpp"
 #include "support/kolmogorov.hpp"
 
@@ -168,6 +169,32 @@ TEST_P(PhotonStatistics, TheSameTestRefusesAWrongPattern)
                 << name << ", seed " << seed;
         }
     }
+}
+
+// The strip's 594 columns: each one's share as the sampler states it is
+// the pattern's, and a million photons' chi-squared per degree of freedom
+// against them is near 1 (its spread for some 500 degrees is about 0.06).
+TEST_P(PhotonStatistics, ColumnSharesAreThePatternsAndChiSquaredNearOne)
+{
+    const model::PhotonSampler sampler = samplerOf(GetParam());
+    const Distribution cdf = expected(GetParam());
+    model::PhotonHistogram histogram({kViewFrom, kViewTo}, 594);
+    const std::vector<double> shares = histogram.expectedShares(sampler);
+    const model::ColumnGrid grid({kViewFrom, kViewTo}, 594);
+    double largest = 0;
+    for (int c = 0; c < 594; ++c) {
+        const model::ScreenSpan across = grid.spanOf(c);
+        largest = std::max(largest, std::fabs(shares[std::size_t(c)] - (cdf(across.to) - cdf(across.from))));
+    }
+    EXPECT_LT(largest, 1e-5);
+    EXPECT_NEAR(shares.back(), 1 - cdf(grid.spanOf(593).to), 1e-5);
+    model::PhotonRandom random(11);
+    for (std::size_t i = 0; i < kPhotons; ++i)
+        histogram.add(sampler.draw(random).x);
+    EXPECT_EQ(histogram.total(), kPhotons);
+    const double chi = model::chiSquarePerDegree(histogram, shares);
+    EXPECT_GT(chi, 0.75);
+    EXPECT_LT(chi, 1.3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Experiments, PhotonStatistics,
