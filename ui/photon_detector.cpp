@@ -15,18 +15,23 @@ constexpr int kTickMilliseconds = 40;
 // After a stall (a modal dialog, a busy machine) no burst: at most this
 // long's photons at once.
 constexpr double kLongestCatchUpSeconds = 0.25;
-const QRgb kDarkScreen = qRgb(0, 0, 0);
+// A colour's channels from 0 to 1.
+std::array<float, 3> channels(const QColor& colour)
+{
+    return {static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()),
+            static_cast<float>(colour.blueF())};
+}
 
 // A wavelength's colour as the eye sees its light alone: the lamp-adapted
 // sRGB of it, scaled so that its brightest channel is full.
-QRgb spectralColour(const model::WhiteLight& light, int index)
+std::array<float, 3> spectralColour(const model::WhiteLight& light, int index)
 {
     model::WhiteLight::Linear seen = light.weight(index);
     const double brightest = std::max({seen.red, seen.green, seen.blue});
     if (!(brightest > 0))
-        return qRgb(80, 0, 80);
+        return channels(QColor(80, 0, 80));
     seen = {seen.luminance / brightest, seen.red / brightest, seen.green / brightest, seen.blue / brightest};
-    return platform::toQColor(model::WhiteLight::displayed(seen)).rgb();
+    return channels(platform::toQColor(model::WhiteLight::displayed(seen)));
 }
 
 }  // namespace
@@ -55,8 +60,11 @@ void PhotonDetector::setPattern(const pattern::Setting& setting, model::ScreenSp
     sampler_ = std::make_unique<model::PhotonSampler>(setting.experiment(), setting.sliders(), span);
     histogram_ = std::make_unique<model::PhotonHistogram>(span, strip.width());
     shares_ = histogram_->expectedShares(*sampler_);
-    hits_ = QImage(strip.expandedTo({1, 1}), QImage::Format_RGB32);
-    monochromatic_ = platform::toQColor(model::lambcolorOf(setting.sliders().wavelength)).rgb();
+    size_ = strip.expandedTo({1, 1});
+    hitsAt_.assign(static_cast<std::size_t>(size_.width() * size_.height()), 0);
+    colourSums_.assign(hitsAt_.size(), {0, 0, 0});
+    hits_ = QImage(size_, QImage::Format_RGB32);
+    monochromatic_ = channels(platform::toQColor(model::lambcolorOf(setting.sliders().wavelength)));
     if (setting.experiment().isWhite()) {
         const model::WhiteLight light(setting.light);
         for (int i = 0; i < model::cie::kWavelengths; ++i)
@@ -90,7 +98,10 @@ void PhotonDetector::setDotSize(int pixels) { dotSize_ = std::max(pixels, 1); }
 
 void PhotonDetector::clear()
 {
-    hits_.fill(kDarkScreen);
+    std::fill(hitsAt_.begin(), hitsAt_.end(), 0);
+    std::fill(colourSums_.begin(), colourSums_.end(), std::array<float, 3>{0, 0, 0});
+    most_ = 0;
+    drawn_ = false;
     if (histogram_)
         histogram_->clear();
     random_.emplace(seed_);
@@ -113,18 +124,41 @@ void PhotonDetector::addPhotons(std::uint64_t count)
 // strip paints places); the row from the uniform height.
 void PhotonDetector::drawDot(const model::Photon& photon, int column)
 {
-    const int width = hits_.width(), height = hits_.height();
+    const int width = size_.width(), height = size_.height();
     if (column < 0 || column >= width)
         return;
     const int row = static_cast<int>(photon.height * height);
-    const QRgb colour =
+    const std::array<float, 3>& colour =
         photon.wavelength < 0 ? monochromatic_ : spectral_[static_cast<std::size_t>(photon.wavelength)];
     const int half = (dotSize_ - 1) / 2;
-    for (int y = std::max(row - half, 0); y <= std::min(row - half + dotSize_ - 1, height - 1); ++y) {
+    for (int y = std::max(row - half, 0); y <= std::min(row - half + dotSize_ - 1, height - 1); ++y)
+        for (int x = std::max(column - half, 0); x <= std::min(column - half + dotSize_ - 1, width - 1);
+             ++x) {
+            const auto at = static_cast<std::size_t>(y * width + x);
+            most_ = std::max(most_, ++hitsAt_[at]);
+            for (std::size_t c = 0; c < 3; ++c)
+                colourSums_[at][c] += colour[c];
+        }
+    drawn_ = false;
+}
+
+const QImage& PhotonDetector::hits() const
+{
+    if (drawn_)
+        return hits_;
+    const float perHit = most_ > 0 ? 1.0f / static_cast<float>(most_) : 0.0f;
+    const auto level = [perHit](float sum) {
+        return static_cast<int>(std::min(sum * perHit, 1.0f) * 255 + 0.5f);
+    };
+    for (int y = 0; y < size_.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(hits_.scanLine(y));
-        for (int x = std::max(column - half, 0); x <= std::min(column - half + dotSize_ - 1, width - 1); ++x)
-            line[x] = colour;
+        for (int x = 0; x < size_.width(); ++x) {
+            const auto& sum = colourSums_[static_cast<std::size_t>(y * size_.width() + x)];
+            line[x] = qRgb(level(sum[0]), level(sum[1]), level(sum[2]));
+        }
     }
+    drawn_ = true;
+    return hits_;
 }
 
 void PhotonDetector::tick()

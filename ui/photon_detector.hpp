@@ -48,7 +48,10 @@ public:
     // A dark screen, the count at zero, the seed's photons from their first.
     void clear();
 
-    const QImage& hits() const { return hits_; }
+    // The detector's picture: each pixel the colours of the hits on it
+    // added, the most-hit pixel at full brightness, so that the fringes
+    // show as the hits add up (a pixel hit once among few is bright).
+    const QImage& hits() const;
     std::uint64_t count() const { return histogram_ ? histogram_->total() : 0; }
     // Chi-squared per degree of freedom of the hits in the columns against
     // the pattern; none before there are two classes of five expected.
@@ -70,15 +73,22 @@ private:
     std::unique_ptr<model::PhotonHistogram> histogram_;
     std::vector<double> shares_;
     std::optional<model::PhotonRandom> random_;
-    QImage hits_;
+    // Each pixel's hits and the sum of their colours (0 to 1 a channel):
+    // the picture's size, whatever the count.
+    std::vector<std::uint32_t> hitsAt_;
+    std::vector<std::array<float, 3>> colourSums_;
+    std::uint32_t most_ = 0;
+    QSize size_{1, 1};
+    mutable QImage hits_;
+    mutable bool drawn_ = false;
     QTimer timer_;
     QElapsedTimer sinceTick_;
     double due_ = 0;
     double rate_ = 100;
     std::uint64_t seed_ = model::kDefaultPhotonSeed;
     int dotSize_ = 1;
-    QRgb monochromatic_ = 0;
-    std::array<QRgb, model::cie::kWavelengths> spectral_{};
+    std::array<float, 3> monochromatic_{};
+    std::array<std::array<float, 3>, model::cie::kWavelengths> spectral_{};
     // What the photons are of, to tell a new pattern from the same one.
     struct Key {
         int width, separation, wavelength, slits, distance;
