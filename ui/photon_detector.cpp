@@ -100,7 +100,6 @@ void PhotonDetector::clear()
 {
     std::fill(hitsAt_.begin(), hitsAt_.end(), 0);
     std::fill(colourSums_.begin(), colourSums_.end(), std::array<float, 3>{0, 0, 0});
-    most_ = 0;
     drawn_ = false;
     if (histogram_)
         histogram_->clear();
@@ -135,7 +134,7 @@ void PhotonDetector::drawDot(const model::Photon& photon, int column)
         for (int x = std::max(column - half, 0); x <= std::min(column - half + dotSize_ - 1, width - 1);
              ++x) {
             const auto at = static_cast<std::size_t>(y * width + x);
-            most_ = std::max(most_, ++hitsAt_[at]);
+            ++hitsAt_[at];
             for (std::size_t c = 0; c < 3; ++c)
                 colourSums_[at][c] += colour[c];
         }
@@ -146,14 +145,33 @@ const QImage& PhotonDetector::hits() const
 {
     if (drawn_)
         return hits_;
-    const float perHit = most_ > 0 ? 1.0f / static_cast<float>(most_) : 0.0f;
-    const auto level = [perHit](float sum) {
-        return static_cast<int>(std::min(sum * perHit, 1.0f) * 255 + 0.5f);
-    };
+    // A pixel's brightness is its share of the hits of the brightest but a
+    // few (the 99th percentile of the pixels hit: the most-hit pixel alone
+    // is a fluctuation above its neighbours, and would dim the fringes);
+    // its colour the mean of its hits', brightest channel full (in white
+    // light the mean of several wavelengths' colours is paler, not darker).
+    std::vector<std::uint32_t> hit;
+    hit.reserve(hitsAt_.size());
+    for (const std::uint32_t n : hitsAt_)
+        if (n > 0)
+            hit.push_back(n);
+    float full = 1;
+    if (!hit.empty()) {
+        const auto at = hit.begin() + static_cast<std::ptrdiff_t>((hit.size() - 1) * 99 / 100);
+        std::nth_element(hit.begin(), at, hit.end());
+        full = static_cast<float>(std::max<std::uint32_t>(*at, 1));
+    }
+    const float perHit = 1.0f / full;
     for (int y = 0; y < size_.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(hits_.scanLine(y));
         for (int x = 0; x < size_.width(); ++x) {
-            const auto& sum = colourSums_[static_cast<std::size_t>(y * size_.width() + x)];
+            const auto at = static_cast<std::size_t>(y * size_.width() + x);
+            const auto& sum = colourSums_[at];
+            const float brightest = std::max({sum[0], sum[1], sum[2]});
+            const float scale = brightest > 0 ? static_cast<float>(hitsAt_[at]) * perHit / brightest : 0.0f;
+            const auto level = [scale](float channel) {
+                return static_cast<int>(std::min(channel * scale, 1.0f) * 255 + 0.5f);
+            };
             line[x] = qRgb(level(sum[0]), level(sum[1]), level(sum[2]));
         }
     }

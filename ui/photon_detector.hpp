@@ -77,7 +77,6 @@ private:
     // the picture's size, whatever the count.
     std::vector<std::uint32_t> hitsAt_;
     std::vector<std::array<float, 3>> colourSums_;
-    std::uint32_t most_ = 0;
     QSize size_{1, 1};
     mutable QImage hits_;
     mutable bool drawn_ = false;
