@@ -345,12 +345,17 @@ Ondavix home page: &lt;%2&gt;.
         <translation>In white light there are no theory marks: each wavelength has its own.</translation>
     </message>
     <message>
-        <location filename="../resources/experiment_panel.ui" line="94"/>
+        <location filename="../resources/experiment_panel.ui" line="92"/>
+        <source>&amp;Photons un par un</source>
+        <translation>&amp;Photons one at a time</translation>
+    </message>
+    <message>
+        <location filename="../resources/experiment_panel.ui" line="99"/>
         <source>&amp;Revenir à deux fentes à 1 m</source>
         <translation>&amp;Back to two slits at 1 m</translation>
     </message>
     <message>
-        <location filename="../resources/experiment_panel.ui" line="100"/>
+        <location filename="../resources/experiment_panel.ui" line="105"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
@@ -1724,7 +1729,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="394"/>
+        <location filename="../ui/form1.cpp" line="400"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>

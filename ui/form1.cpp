@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.hpp"
 
+#include <QCheckBox>
 #include <QSet>
 #include <cmath>
 #include <functional>
@@ -233,6 +234,11 @@ ExperimentPanel& TForm1::experimentPanel()
         experimentPanel_ = new ExperimentPanel(this);
         platform::connectHandler(experimentPanel_, &ExperimentPanel::changed,
                                  [this](QObject* s) { experimentChange(s); });
+        // The panel's box and the chart menu's entry are one switch.
+        QAction* photonMode = chartTools->photonMode;
+        experimentPanel_->photonMode->setChecked(photonMode->isChecked());
+        connect(experimentPanel_->photonMode, &QCheckBox::toggled, photonMode, &QAction::setChecked);
+        connect(photonMode, &QAction::toggled, experimentPanel_->photonMode, &QCheckBox::setChecked);
     }
     return *experimentPanel_;
 }

@@ -4,6 +4,7 @@
 // photons as the pattern tool's for the same seed, the timer's rate, a
 // zoom, and the window as it was once the mode is off again; pictures of
 // the detector as the hits add up.
+#include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "model/photon_histogram.hpp"
 #include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
+#include "ui/experiment_panel.hpp"
 #include "ui/photon_detector.hpp"
 #include "ui/photon_panel.hpp"
 #include "ui/presentation.hpp"
@@ -60,6 +62,7 @@ private slots:
     void theTimerBringsPhotonsAtTheRate();
     void aZoomGetsHitsOnlyWithinIt();
     void offAgainTheStripIsThePatterns();
+    void experimentPanelsBoxIsTheSameSwitch();
     void pictures_data();
     void pictures();
 };
@@ -214,6 +217,24 @@ void PhotonTest::offAgainTheStripIsThePatterns()
                             .arg(differ.y())
                             .arg(differ.width())
                             .arg(differ.height())));
+}
+
+void PhotonTest::experimentPanelsBoxIsTheSameSwitch()
+{
+    Window w;
+    w.form.chartTools->showExperiment->trigger();
+    ExperimentPanel& panel = w.form.experimentPanel();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.photonMode->isChecked());
+    // On its box's own square (the box is as wide as the panel).
+    QTest::mouseClick(panel.photonMode, Qt::LeftButton, {}, QPoint(6, panel.photonMode->height() / 2));
+    QVERIFY(w.form.chartTools->photonMode->isChecked());
+    QVERIFY(w.form.photons() != nullptr);
+    QVERIFY(w.panel()->isVisible());
+    // Off from the menu: the box follows.
+    w.form.chartTools->photonMode->trigger();
+    QVERIFY(!panel.photonMode->isChecked());
+    QVERIFY(!w.panel()->isVisible());
 }
 
 void PhotonTest::pictures_data()
