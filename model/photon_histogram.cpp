@@ -15,7 +15,7 @@ constexpr double kFewestExpected = 5;
 }  // namespace
 
 PhotonHistogram::PhotonHistogram(ScreenSpan span, int columns)
-    : grid_(span, std::max(columns, 0)), span_(span), counts_(static_cast<std::size_t>(std::max(columns, 0)))
+    : grid_(span, std::max(columns, 0)), counts_(static_cast<std::size_t>(std::max(columns, 0)))
 {
 }
 

@@ -32,7 +32,6 @@ public:
 
 private:
     ColumnGrid grid_;
-    ScreenSpan span_;
     std::vector<std::uint64_t> counts_;
     std::uint64_t total_ = 0;
 };
