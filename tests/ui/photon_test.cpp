@@ -98,6 +98,10 @@ void PhotonTest::panelButtonsByClicks()
     const auto& kept = w.form.Chart1->keptCurves();
     QVERIFY(!kept.isEmpty());
     QCOMPARE(kept.constLast().label, QStringLiteral("Photons détectés"));
+    // Closing the panel ends the mode: the histogram goes, the strip is the pattern's.
+    QTest::mouseClick(w.panel()->closeButton, Qt::LeftButton);
+    QVERIFY(!w.form.chartTools->photonMode->isChecked());
+    QVERIFY(w.form.Chart1->keptCurves().isEmpty());
 }
 
 // The window's first photons of seed 5 are the tool's, column by column.
