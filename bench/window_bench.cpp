@@ -33,6 +33,7 @@
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
 #include "ui/fringe_model.hpp"
+#include "ui/photon_detector.hpp"
 #include "ui/startup.hpp"
 
 namespace {
@@ -175,6 +176,36 @@ void BM_KeyPress(benchmark::State& state)
     int i = 0;
     for (auto _ : state)
         window_steps::pressAndRelease(Form1->abarre, i++);
+}
+
+// The same while photons arrive at the fastest rate, 100,000 a second:
+// each press shows a new pattern (the detector starts again), and the
+// detector's timer adds its photons and repaints between presses.
+void BM_KeyPressWithPhotons(benchmark::State& state)
+{
+    setSliders(12, 50, 233);
+    Form1->chartTools->photonMode->setChecked(true);
+    Form1->photons()->setRate(PhotonDetector::kFastest);
+    Form1->photons()->setRunning(true);
+    // The photons that arrived during the run, across the detector's restarts.
+    std::uint64_t arrived = 0, last = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(Form1->photons(), &PhotonDetector::photonsAdded, [&] {
+            const std::uint64_t now = Form1->photons()->count();
+            arrived += now > last ? now - last : 0;
+            last = now;
+        });
+    Form1->abarre->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    int i = 0;
+    for (auto _ : state)
+        window_steps::pressAndRelease(Form1->abarre, i++);
+    QObject::disconnect(counting);
+    state.counters["photons_per_s"] =
+        static_cast<double>(arrived) / (static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    Form1->chartTools->photonMode->setChecked(false);
+    setSliders(12, 50, 233);
 }
 
 // The floor: the plain window, the same job done the plainest way.
@@ -365,6 +396,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("KeyPress/press_and_release", BM_KeyPress)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("KeyPress/press_and_release_photons_arriving", BM_KeyPressWithPhotons)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("PlainWindowFloor/key_press", BM_PlainWindowKeyPress)

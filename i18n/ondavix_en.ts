@@ -49,89 +49,99 @@
 <context>
     <name>ChartTools</name>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="42"/>
+        <location filename="../ui/chart_tools.cpp" line="44"/>
         <source>&amp;Réinitialiser le zoom</source>
         <translation>&amp;Reset zoom</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="46"/>
+        <location filename="../ui/chart_tools.cpp" line="48"/>
         <source>Zoom a&amp;vant</source>
         <translation>Zoom &amp;in</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="47"/>
+        <location filename="../ui/chart_tools.cpp" line="49"/>
         <source>Zoom arr&amp;ière</source>
         <translation>Zoom o&amp;ut</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="49"/>
+        <location filename="../ui/chart_tools.cpp" line="51"/>
         <source>Décaler la vue à &amp;gauche</source>
         <translation>Pan l&amp;eft</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="51"/>
+        <location filename="../ui/chart_tools.cpp" line="53"/>
         <source>Décaler la vue à dr&amp;oite</source>
         <translation>Pan ri&amp;ght</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="53"/>
+        <location filename="../ui/chart_tools.cpp" line="55"/>
         <source>E&amp;xpérience…</source>
         <translation>E&amp;xperiment…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="55"/>
+        <location filename="../ui/chart_tools.cpp" line="57"/>
         <source>Comparer avec une &amp;mesure…</source>
         <translation>Compare with a &amp;measurement…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="56"/>
+        <location filename="../ui/chart_tools.cpp" line="60"/>
         <source>Repères &amp;théoriques</source>
         <translation>&amp;Theory marks</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="59"/>
+        <location filename="../ui/chart_tools.cpp" line="63"/>
         <source>&amp;Zéros entre les franges (N fentes)</source>
         <translation>&amp;Zeros between the fringes (N slits)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="61"/>
+        <location filename="../ui/chart_tools.cpp" line="65"/>
         <source>&amp;Figer la courbe</source>
         <translation>&amp;Freeze curve</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="63"/>
+        <location filename="../ui/chart_tools.cpp" line="67"/>
         <source>Eff&amp;acer les courbes figées</source>
         <translation>C&amp;lear frozen curves</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="65"/>
+        <location filename="../ui/chart_tools.cpp" line="69"/>
         <source>&amp;Copier l&apos;image</source>
         <translation>&amp;Copy picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="66"/>
+        <location filename="../ui/chart_tools.cpp" line="70"/>
         <source>&amp;Enregistrer l&apos;image…</source>
         <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="67"/>
+        <location filename="../ui/chart_tools.cpp" line="71"/>
         <source>Exporter les &amp;données (CSV)…</source>
         <translation>Export &amp;data (CSV)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="68"/>
+        <location filename="../ui/chart_tools.cpp" line="72"/>
         <source>Exporter les données (CSV, ta&amp;bleur français)…</source>
         <translation>Export data (CSV, Fre&amp;nch spreadsheet)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="72"/>
+        <location filename="../ui/chart_tools.cpp" line="76"/>
         <source>Mode &amp;présentation</source>
         <translation>&amp;Presentation mode</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="74"/>
+        <location filename="../ui/chart_tools.cpp" line="78"/>
         <source>Contraste é&amp;levé</source>
         <translation>&amp;High contrast</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="58"/>
+        <source>P&amp;hotons un par un</source>
+        <translation>Photons &amp;one at a time</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="218"/>
+        <source>Photons détectés</source>
+        <translation>Photons detected</translation>
     </message>
 </context>
 <context>
@@ -222,7 +232,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/command_line.cpp" line="78"/>
+        <location filename="../ui/command_line.cpp" line="79"/>
         <source>Les fentes de Young pour l&apos;enseignement : trois curseurs règlent la largeur des
 fentes, leur distance et la longueur d&apos;onde, et la fenêtre montre la figure
 sur un écran à 1 m des fentes.
@@ -233,37 +243,37 @@ pattern on a screen 1 m behind the slits.
 Qt&apos;s standard options also apply, such as -display, -platform and -style.</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="26"/>
+        <location filename="../ui/command_line.cpp" line="27"/>
         <source>Superpose une mesure à la courbe : un fichier CSV ou texte de positions (mm) et d&apos;intensités, à comparer et ajuster.</source>
         <translation>Lays a measurement over the chart: a CSV or text file of position (mm) and intensity, to compare and fit.</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="29"/>
+        <location filename="../ui/command_line.cpp" line="30"/>
         <source>fichier</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="38"/>
+        <location filename="../ui/command_line.cpp" line="39"/>
         <source>Dans la langue de l&apos;interface (LANGUES plus bas) ; le programme se termine ensuite.</source>
         <translation>In the interface&apos;s language (LANGUAGES below); the program then exits.</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="41"/>
+        <location filename="../ui/command_line.cpp" line="42"/>
         <source>Le programme se termine ensuite.</source>
         <translation>The program then exits.</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="43"/>
+        <location filename="../ui/command_line.cpp" line="44"/>
         <source>Avec le copyright et la licence ; le programme se termine ensuite.</source>
         <translation>With the copyright and the licence; the program then exits.</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="45"/>
+        <location filename="../ui/command_line.cpp" line="46"/>
         <source>Une fois la fenêtre ouverte, avec son panneau ; le fichier est lu comme \fBondavix-fit\fR(1) le lit.</source>
         <translation>Once the window is up, with its panel open; the file is read as \fBondavix-fit\fR(1) reads it.</translation>
     </message>
     <message>
-        <location filename="../ui/command_line.cpp" line="135"/>
+        <location filename="../ui/command_line.cpp" line="138"/>
         <source>Signalez les anomalies sur &lt;%1&gt;.
 Page d&apos;accueil d&apos;Ondavix : &lt;%2&gt;.
 </source>
@@ -335,14 +345,19 @@ Ondavix home page: &lt;%2&gt;.
         <translation>In white light there are no theory marks: each wavelength has its own.</translation>
     </message>
     <message>
-        <location filename="../resources/experiment_panel.ui" line="94"/>
+        <location filename="../resources/experiment_panel.ui" line="99"/>
         <source>&amp;Revenir à deux fentes à 1 m</source>
         <translation>&amp;Back to two slits at 1 m</translation>
     </message>
     <message>
-        <location filename="../resources/experiment_panel.ui" line="100"/>
+        <location filename="../resources/experiment_panel.ui" line="105"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../resources/experiment_panel.ui" line="92"/>
+        <source>&amp;Photons un par un</source>
+        <translation>&amp;Photons one at a time</translation>
     </message>
 </context>
 <context>
@@ -890,7 +905,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>White light: a white central fringe, coloured fringes that wash out after a few orders</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="136"/>
+        <location filename="../ui/pattern_texts.cpp" line="135"/>
         <source>Une seule fente&#x202f;: pas de franges d&apos;interférences, demi-largeur du maximum central %1 millimètres</source>
         <translation>A single slit: no interference fringes, half-width of the central maximum %1 millimetres</translation>
     </message>
@@ -1535,6 +1550,74 @@ Ondavix home page: &lt;%2&gt;.
     </message>
 </context>
 <context>
+    <name>PhotonPanel</name>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="29"/>
+        <source>Photons un par un</source>
+        <translation>Photons one at a time</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="32"/>
+        <source>&amp;Cadence&#x202f;:</source>
+        <translation>&amp;Rate:</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="44"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="46"/>
+        <source>&amp;Un photon</source>
+        <translation>&amp;One photon</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="47"/>
+        <source>&amp;Effacer</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="54"/>
+        <source>&amp;Graine&#x202f;:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="70"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="92"/>
+        <source>%1 photons/s</source>
+        <translation>%1 photons/s</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="93"/>
+        <source>Cadence</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="100"/>
+        <source>Photons détectés&#x202f;: %1</source>
+        <translation>Photons detected: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="102"/>
+        <source>χ² par degré de liberté&#x202f;: %1</source>
+        <translation>χ² per degree of freedom: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="103"/>
+        <source>χ² par degré de liberté&#x202f;: —</source>
+        <translation>χ² per degree of freedom: —</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="104"/>
+        <source>Lumière hors de la vue&#x202f;: %1&#x202f;%</source>
+        <translation>Light beyond the view: %1%</translation>
+    </message>
+</context>
+<context>
     <name>SlitRow</name>
     <message>
         <location filename="../ui/slit_row.cpp" line="80"/>
@@ -1684,7 +1767,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="338"/>
+        <location filename="../ui/form1.cpp" line="429"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>

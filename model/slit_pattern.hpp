@@ -130,6 +130,19 @@ public:
         const double within = t * (c.constant + t * (c.linear / 2 + t * (c.square / 3 + t * (c.cubic / 4))));
         return c.before + step_ * within;
     }
+    // The cubic's value (not kept within [0, 1]) and its integral from 0 at
+    // once, at a place counted in nodes: for a caller that solves for the
+    // place where the integral reaches a value, by Newton's method.
+    struct AtNode {
+        double value, integral;
+    };
+    AtNode atNode(double at) const
+    {
+        double t;
+        const Cell& c = cellAt(at, t);
+        const double within = t * (c.constant + t * (c.linear / 2 + t * (c.square / 3 + t * (c.cubic / 4))));
+        return {((c.cubic * t + c.square) * t + c.linear) * t + c.constant, c.before + step_ * within};
+    }
     // The mean of the pattern from u0 to u1.
     double mean(double u0, double u1) const;
 

@@ -10,6 +10,7 @@
 #include "pattern/atomic_file.hpp"
 #include "pattern/pattern.hpp"
 #include "pattern/pattern_writer.hpp"
+#include "pattern/photon_writer.hpp"
 #include "support/process_start.hpp"
 #include "support/program_notice.hpp"
 #include "support/terminal_text.hpp"
@@ -48,10 +49,19 @@ int main(int argc, char** argv)
     if (options.version)
         return writeToStandardOutput(notice::versionText("ondavix-pattern"));
 
-    const pattern::Pattern computed = pattern::computePattern(options.setting);
-    const std::string text = options.format == tools::Format::json
-                                 ? pattern::patternJson(options.setting, computed)
-                                 : pattern::patternCsv(computed.samples, options.csvStyle);
+    std::string text;
+    if (options.photons) {
+        const pattern::PhotonRun run{static_cast<std::uint64_t>(*options.photons),
+                                     static_cast<std::uint64_t>(options.seed)};
+        text = options.format == tools::Format::json
+                   ? pattern::photonsJson(options.setting, run)
+                   : pattern::photonsCsv(options.setting, run, options.csvStyle);
+    } else {
+        const pattern::Pattern computed = pattern::computePattern(options.setting);
+        text = options.format == tools::Format::json
+                   ? pattern::patternJson(options.setting, computed)
+                   : pattern::patternCsv(computed.samples, options.csvStyle);
+    }
     if (options.output == "-")
         return writeToStandardOutput(text);
     const pattern::Written written = pattern::writeFile(options.output, text);

@@ -117,6 +117,38 @@ const std::vector<PatternFlag>& flags()
              o.csvStyle = text == "fr" ? pattern::CsvStyle::french : pattern::CsvStyle::plain;
              return true;
          }},
+        {"--photons", "", N_("N"), integerRange(1, kMostPhotons, "photons"),
+         [] {
+             return trFormat(N_("N photons' places (x_mm, and wavelength_nm in white light) instead of the "
+                                "pattern, an integer from %d to %d"),
+                             1, kMostPhotons);
+         },
+         helpText(N_("Each photon lands with the pattern's intensity as its probability over the whole view, "
+                     "-100 to 100 mm (the JSON says the share of the light beyond it), as the window's "
+                     "\"Photons one at a time\" draws them; in white light its wavelength is drawn "
+                     "first, with the lamp's spectrum seen by the eye. The same \\fB--seed\\fR gives the "
+                     "same photons, byte for byte, on every system.")),
+         [](std::string_view text, PatternOptions& o) {
+             o.photons = integerIn(text, 1, kMostPhotons);
+             return o.photons.has_value();
+         }},
+        {"--seed",
+         "",
+         N_("S"),
+         "an integer from 0 to " + std::to_string(kLargestSeed),
+         [] {
+             return trFormat(
+                 N_("the seed of --photons' random numbers, an integer from %d to %d; default %d"), 0,
+                 kLargestSeed, 1);
+         },
+         {},
+         [](std::string_view text, PatternOptions& o) {
+             const auto n = integerIn(text, 0, kLargestSeed);
+             if (n)
+                 o.seed = *n;
+             o.seedGiven = true;
+             return n.has_value();
+         }},
         {"--output", "-o", N_("FILE"), "a file name, or - for standard output",
          helpText(N_("write to FILE, replaced all at once; - is standard output (the default)")),
          helpText(N_("The file is written beside it, then renamed over it, so that a failed write leaves an "
@@ -167,6 +199,8 @@ ParseResult parsePatternArguments(const std::vector<std::string_view>& arguments
     if (parsed.options->wavelengthGiven && parsed.options->setting.light != model::Light::monochromatic)
         return {std::nullopt,
                 "--white and --wavelength do not go together: white light holds every wavelength"};
+    if (parsed.options->seedGiven && !parsed.options->photons)
+        return {std::nullopt, "--seed goes with --photons: it seeds the photons' random numbers"};
     return {parsed.options, {}};
 }
 

@@ -23,6 +23,10 @@ struct PatternOptions {
     bool help = false;
     bool version = false;
     bool wavelengthGiven = false;  // --wavelength was given, which white light refuses
+    // --photons: that many photons' places instead of the pattern, from --seed.
+    std::optional<int> photons;
+    int seed = 1;
+    bool seedGiven = false;
 };
 
 // Either the options or one line saying what is wrong with the arguments.
@@ -45,5 +49,10 @@ manual::Sections patternManual();
 // The exit statuses.
 inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitBadUsage = 2;
+
+// The most photons --photons writes: some hundred megabytes of text.
+inline constexpr int kMostPhotons = 10'000'000;
+// The largest seed, the window's as the tool's.
+inline constexpr int kLargestSeed = 2147483647;
 
 }  // namespace tools

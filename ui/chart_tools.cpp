@@ -21,6 +21,8 @@ namespace {
 const QColor kEnvelopeZeroColour(150, 150, 150);
 const QColor kBrightFringeColour(0, 170, 150);
 const QColor kSlitZeroColour(200, 120, 40);
+// The photons' histogram: a colour no light of the spectrum takes.
+const QColor kPhotonHistogramColour(255, 60, 200);
 // Frozen curves are dimmed: the live curve stays the one that catches the eye.
 constexpr int kFrozenAlpha = 140;
 // A zoom key halves or doubles the view's width; a pan key moves it by a fifth.
@@ -53,6 +55,8 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     showExperiment = addAction(tr("E&xpérience…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     compareMeasurement =
         addAction(tr("Comparer avec une &mesure…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    photonMode = addAction(tr("P&hotons un par un"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    photonMode->setCheckable(true);
     showMarks = addAction(tr("Repères &théoriques"), QKeySequence(Qt::CTRL | Qt::Key_M));
     showMarks->setCheckable(true);
     showSlitZeros =
@@ -206,7 +210,16 @@ void ChartTools::showComparison(const QList<chart::KeptCurve>& curves, const cha
     chart_.setResiduals(residuals);
 }
 
-void ChartTools::showKept() { chart_.setKeptCurves(frozen_ + comparison_); }
+void ChartTools::showPhotonHistogram(const QList<QPointF>& points)
+{
+    photons_.clear();
+    if (!points.isEmpty())
+        photons_.append(
+            {points, kPhotonHistogramColour, tr("Photons détectés"), false, tr("Photons détectés")});
+    showKept();
+}
+
+void ChartTools::showKept() { chart_.setKeptCurves(frozen_ + comparison_ + photons_); }
 
 // The live intensity is the live curve's as the chart draws it: the
 // sweep's samples, or a zoom's finer points.

@@ -39,6 +39,8 @@ public:
     // A measurement and what was laid over it (its points, its fit) beside
     // the frozen curves, and the residuals at the chart's foot.
     void showComparison(const QList<chart::KeptCurve>& curves, const chart::Residuals& residuals);
+    // The photons' histogram scaled to the curve, over the kept curves; none when empty.
+    void showPhotonHistogram(const QList<QPointF>& points);
 
     QAction* resetZoom;
     QAction* zoomIn;
@@ -47,6 +49,8 @@ public:
     QAction* panRight;
     QAction* showExperiment;
     QAction* compareMeasurement;
+    // The strip as a detector of photons arriving one by one: off at start-up.
+    QAction* photonMode;
     QAction* showMarks;
     QAction* showSlitZeros;
     QAction* freeze;
@@ -83,6 +87,7 @@ private:
     chart::Chart& chart_;
     QList<chart::KeptCurve> frozen_;
     QList<chart::KeptCurve> comparison_;
+    QList<chart::KeptCurve> photons_;
     ShownPattern pattern_;
     std::unique_ptr<ChartExport> exports_;
 };

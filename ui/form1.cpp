@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.hpp"
 
+#include <QCheckBox>
 #include <QSet>
 #include <QTimer>
 #include <cmath>
@@ -23,6 +24,8 @@
 #include "ui/measurement_tools.hpp"
 #include "ui/pattern_presenter.hpp"
 #include "ui/pattern_texts.hpp"
+#include "ui/photon_detector.hpp"
+#include "ui/photon_panel.hpp"
 #include "ui/presentation.hpp"
 #include "ui/slit_diagram.hpp"
 #include "ui/slit_row.hpp"
@@ -30,6 +33,9 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+// A photon's dot in presentation mode, in the strip's pixels (each shown
+// at the presentation's factor): large enough for the back of a room.
+constexpr int kPresentedDot = 2;
 // In the layout's units, whatever the factor the window is shown at.
 void setLeft(platform::Form& form, QWidget* control, int left)
 {
@@ -108,6 +114,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     connectHandler(BitBtn1, &QPushButton::clicked, [this](QObject* s) { BitBtn1Click(s); });
     connectHandler(chartTools->showExperiment, &QAction::triggered,
                    [this](QObject* s) { ExperimentClick(s); });
+    connectHandler(chartTools->photonMode, &QAction::toggled, [this](QObject* s) { photonModeChange(s); });
     connectHandler(chartTools->compareMeasurement, &QAction::triggered,
                    [this](QObject* s) { CompareClick(s); });
     // The curve and the strip follow a zoom.
@@ -119,6 +126,9 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     presentation_->laidOut = [this](double factor) {
         alignChartWithStrip();
         slitRow_->setPixelScale(factor);
+        // Dots seen from the back of the room.
+        if (photons_)
+            photons_->setDotSize(factor > 1 ? kPresentedDot : 1);
     };
     connectHandler(chartTools->presentationMode, &QAction::toggled,
                    [this](QObject*) { presentation_->setOn(chartTools->presentationMode->isChecked()); });
@@ -145,6 +155,53 @@ void TForm1::comcalcClick(QObject*)
     const model::FringePattern& shown = presenter_->show(setting(), PatternPresenter::viewOf(*Chart1, *pic));
     describePattern(shown);
     chartTools->patternChanged();
+    if (chartTools->photonMode->isChecked())
+        followWithPhotons();
+}
+
+void TForm1::photonModeChange(QObject*)
+{
+    const bool on = chartTools->photonMode->isChecked();
+    if (on && !photons_) {
+        photons_ = new PhotonDetector(this);
+        photonPanel_ = new PhotonPanel(*photons_, this);
+        platform::connectHandler(photons_, &PhotonDetector::photonsAdded,
+                                 [this](QObject*) { showPhotons(); });
+        // Closing the panel ends the mode.
+        platform::connectHandler(photonPanel_, &QDialog::finished,
+                                 [this](QObject*) { chartTools->photonMode->setChecked(false); });
+    }
+    if (!photons_)
+        return;
+    if (on) {
+        photons_->setDotSize(presentation_->isOn() ? kPresentedDot : 1);
+        followWithPhotons();
+        photons_->setRunning(!photonPanel_->pause->isChecked());
+        photonPanel_->show();
+        photonPanel_->raise();
+    } else {
+        photons_->setRunning(false);
+        photonPanel_->hide();
+        chartTools->showPhotonHistogram({});
+        // The strip shows the pattern again.
+        comcalcClick(nullptr);
+    }
+}
+
+void TForm1::followWithPhotons()
+{
+    const PatternPresenter::View view = PatternPresenter::viewOf(*Chart1, *pic);
+    photons_->setPattern(setting(), view.span, pic->canvas().bitmap().size());
+    showPhotons();
+}
+
+void TForm1::showPhotons()
+{
+    if (!chartTools->photonMode->isChecked())
+        return;
+    pic->canvas().draw(0, 0, photons_->hits());
+    chartTools->showPhotonHistogram(photons_->histogramCurve());
+    photonPanel_->showCount();
 }
 
 void TForm1::describePattern(const model::FringePattern& shown)
@@ -206,6 +263,11 @@ ExperimentPanel& TForm1::experimentPanel()
         experimentPanel_ = new ExperimentPanel(this);
         platform::connectHandler(experimentPanel_, &ExperimentPanel::changed,
                                  [this](QObject* s) { experimentChange(s); });
+        // The panel's box and the chart menu's entry are one switch.
+        QAction* photonMode = chartTools->photonMode;
+        experimentPanel_->photonMode->setChecked(photonMode->isChecked());
+        connect(experimentPanel_->photonMode, &QCheckBox::toggled, photonMode, &QAction::setChecked);
+        connect(photonMode, &QAction::toggled, experimentPanel_->photonMode, &QCheckBox::setChecked);
     }
     return *experimentPanel_;
 }

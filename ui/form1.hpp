@@ -16,6 +16,8 @@ class ExperimentPanel;
 class QTimer;
 class MeasurementTools;
 class PatternPresenter;
+class PhotonDetector;
+class PhotonPanel;
 class Presentation;
 class SlitRow;
 namespace model {
@@ -71,6 +73,12 @@ public:
     // The whole view's samples of the pattern shown, left to right.
     const std::vector<model::Sample>& samples() const;
 
+    // "Photons un par un": the strip as a detector, with its panel; built
+    // when first turned on.
+    void photonModeChange(QObject* Sender);
+    PhotonDetector* photons() const { return photons_; }
+    PhotonPanel* photonPanel() const { return photonPanel_; }
+
     // Full screen for a projector, at the factor that fills it.
     Presentation& presentation() { return *presentation_; }
     // What a screen reader is told without moving the focus: the new
@@ -81,6 +89,11 @@ private:
     std::unique_ptr<PatternPresenter> presenter_;
     ExperimentPanel* experimentPanel_ = nullptr;
     Presentation* presentation_ = nullptr;
+    PhotonDetector* photons_ = nullptr;
+    PhotonPanel* photonPanel_ = nullptr;
+    // The photons' pattern follows the one shown; their hits on the strip.
+    void followWithPhotons();
+    void showPhotons();
     // The chart's columns stand over the strip's.
     void alignChartWithStrip();
     void showWidth();

@@ -34,6 +34,23 @@ TEST(PatternOptions, ReadsEveryFlagInBothForms)
     EXPECT_EQ(r.options->format, tools::Format::json);
 }
 
+TEST(PatternOptions, PhotonsTakeACountAndASeed)
+{
+    const auto none = parsePatternArguments({});
+    ASSERT_TRUE(none.options);
+    EXPECT_FALSE(none.options->photons);
+    const auto r = parsePatternArguments({"--photons=10000000", "--seed", "2147483647"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->photons, 10000000);
+    EXPECT_EQ(r.options->seed, 2147483647);
+    const auto unseeded = parsePatternArguments({"--photons", "1"});
+    ASSERT_TRUE(unseeded.options) << unseeded.error;
+    EXPECT_EQ(unseeded.options->seed, 1);
+    const auto tooMany = parsePatternArguments({"--photons", "10000001"});
+    EXPECT_FALSE(tooMany.options);
+    EXPECT_EQ(tooMany.error, "--photons takes an integer from 1 to 10000000 (photons), not '10000001'");
+}
+
 struct BadArguments {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -87,18 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"UnknownFlag",
                      {"-w", "12"},
                      "unknown option '-w'; the options are --width, --separation, --wavelength, --slits, "
-                     "--distance, --white, --strip, --format, --csv-style, --output, --version and --help"},
+                     "--distance, --white, --strip, --format, --csv-style, --photons, --seed, --output, "
+                     "--version and --help"},
         BadArguments{
             "Stray", {"--width", "12", "50"}, "unexpected argument '50'; every value follows its option"},
         BadArguments{"HelpWithValue", {"--help=yes"}, "--help takes no value"},
         BadArguments{"ControlCharactersEscaped",
                      {"--width", "1\n2\t\x1b[31m"},
                      "--width takes an integer from 10 to 100 (micrometres), not '1\\n2\\t\\x1b[31m'"},
-        BadArguments{
-            "NulInsideAnArgument",
-            {std::string_view("--colour\0x", 10)},
-            "unknown option '--colour\\x00x'; the options are --width, --separation, --wavelength, "
-            "--slits, --distance, --white, --strip, --format, --csv-style, --output, --version and --help"}),
+        BadArguments{"NulInsideAnArgument",
+                     {std::string_view("--colour\0x", 10)},
+                     "unknown option '--colour\\x00x'; the options are --width, --separation, --wavelength, "
+                     "--slits, --distance, --white, --strip, --format, --csv-style, --photons, --seed, "
+                     "--output, --version and --help"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
