@@ -96,7 +96,8 @@ void AccessibilityTest::slidersReadTheirValueWithItsUnit_data()
                            << "Largeur des fentes a, en micromètres" << int(Qt::Key_Right) << "12 micromètres"
                            << "13 micromètres" << 12 << 13 << 10 << 100;
     QTest::newRow("separation") << "dbarre"
-                                << "Distance entre les fentes d, en micromètres" << int(Qt::Key_Home) << "50 micromètres"
+                                << "Distance entre les fentes d, en micromètres" << int(Qt::Key_Home)
+                                << "50 micromètres"
                                 << "0 micromètres" << 50 << 0 << 0 << 100;
     QTest::newRow("wavelength") << "lambbarre"
                                 << "Longueur d'onde, en nanomètres" << int(Qt::Key_End) << "633 nm"

@@ -116,10 +116,12 @@ void LanguageTest::windowsSpeakTheDesktopsLanguage()
     QCOMPARE(Form1->Chart1->footText(), QStringLiteral("Position (mm)"));
     QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("?"));
     // What a screen reader names the sliders, with their units.
-    QCOMPARE(Form1->abarre->accessibleName(), says("Largeur des fentes a, en micromètres", "Slit width a, in micrometres"));
-    QCOMPARE(Form1->dbarre->accessibleName(),
-             says("Distance entre les fentes d, en micromètres", "Distance between the slits d, in micrometres"));
-    QCOMPARE(Form1->lambbarre->accessibleName(), says("Longueur d'onde, en nanomètres", "Wavelength, in nanometres"));
+    QCOMPARE(Form1->abarre->accessibleName(),
+             says("Largeur des fentes a, en micromètres", "Slit width a, in micrometres"));
+    QCOMPARE(Form1->dbarre->accessibleName(), says("Distance entre les fentes d, en micromètres",
+                                                   "Distance between the slits d, in micrometres"));
+    QCOMPARE(Form1->lambbarre->accessibleName(),
+             says("Longueur d'onde, en nanomètres", "Wavelength, in nanometres"));
     QCOMPARE(Form2->windowTitle(), says("Informations", "Information"));
     QCOMPARE(Form2->Memo1->toPlainText().split(QLatin1Char('\n')).value(0),
              says("- Les calculs sont effectués sur la base d'un ", "- The calculations assume a screen "));
