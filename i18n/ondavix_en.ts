@@ -801,52 +801,52 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>MeasurementTools</name>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="38"/>
-        <location filename="../ui/measurement_tools.cpp" line="268"/>
+        <location filename="../ui/measurement_tools.cpp" line="41"/>
+        <location filename="../ui/measurement_tools.cpp" line="273"/>
         <source>Comparer avec une mesure</source>
         <translation>Compare with a measurement</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="39"/>
+        <location filename="../ui/measurement_tools.cpp" line="42"/>
         <source>Mesures (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Fichiers de mesure (*.csv *.txt *.dat);;Photographies (*.png *.jpg *.jpeg);;Tous les fichiers (*)</source>
         <translation>Measurements (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Measurement files (*.csv *.txt *.dat);;Photographs (*.png *.jpg *.jpeg);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="158"/>
+        <location filename="../ui/measurement_tools.cpp" line="161"/>
         <source>La photographie dépasse 256 Mio&#x202f;: elle n&apos;est pas lue.</source>
         <translation>The photograph is larger than 256 MiB: it is not read.</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="248"/>
+        <location filename="../ui/measurement_tools.cpp" line="251"/>
         <source>une photographie se compare depuis la fenêtre, où l&apos;on trace la ligne et l&apos;échelle</source>
         <translation>a photograph is compared from the window, where the line and the scale are marked</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="269"/>
+        <location filename="../ui/measurement_tools.cpp" line="274"/>
         <source>%1 n&apos;a pas été chargé&#x202f;; ce que montre la courbe reste tel quel.
 %2</source>
         <translation>%1 was not loaded; what the chart shows stays as it was.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="302"/>
+        <location filename="../ui/measurement_tools.cpp" line="330"/>
         <source>Avec ces colonnes, la mesure ne se lit pas&#x202f;; elle reste celle d&apos;avant.
 %1</source>
         <translation>With these columns the measurement cannot be read; it stays the one before.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="426"/>
+        <location filename="../ui/measurement_tools.cpp" line="455"/>
         <source>Résidus&#x202f;: mesure − ajustement</source>
         <translation>Residuals: measurement − fit</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="315"/>
+        <location filename="../ui/measurement_tools.cpp" line="343"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="455"/>
+        <location filename="../ui/measurement_tools.cpp" line="484"/>
         <source>Choisissez les longueurs libres, puis « Ajuster ».</source>
         <translation>Choose the free lengths, then “Fit”.</translation>
     </message>
@@ -1628,39 +1628,70 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="16"/>
+        <location filename="../ui/spoken_texts.cpp" line="19"/>
         <source>%1 millimètre</source>
         <translation>%1 millimetres</translation>
     </message>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="16"/>
+        <location filename="../ui/spoken_texts.cpp" line="19"/>
         <source>%1 millimètres</source>
         <translation>%1 millimetres</translation>
     </message>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="25"/>
+        <location filename="../ui/spoken_texts.cpp" line="28"/>
         <source>luminance %1</source>
         <translation>luminance %1</translation>
     </message>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="25"/>
+        <location filename="../ui/spoken_texts.cpp" line="28"/>
         <source>intensité %1</source>
         <translation>intensity %1</translation>
     </message>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="31"/>
+        <location filename="../ui/spoken_texts.cpp" line="34"/>
         <source>&#x202f;; courbe figée %1, %2</source>
         <translation>; frozen curve %1, %2</translation>
     </message>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="34"/>
+        <location filename="../ui/spoken_texts.cpp" line="37"/>
         <source>&#x202f;; mesure, %1</source>
         <translation>; measurement, %1</translation>
     </message>
     <message>
-        <location filename="../ui/spoken_texts.cpp" line="37"/>
+        <location filename="../ui/spoken_texts.cpp" line="40"/>
         <source>&#x202f;; ajustement, %1</source>
         <translation>; fit, %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/spoken_texts.cpp" line="50"/>
+        <source>Pas d&apos;ajustement&#x202f;: %1</source>
+        <translation>No fit: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/spoken_texts.cpp" line="57"/>
+        <location filename="../ui/spoken_texts.cpp" line="59"/>
+        <source>micromètres</source>
+        <translation>micrometres</translation>
+    </message>
+    <message>
+        <location filename="../ui/spoken_texts.cpp" line="61"/>
+        <source>nanomètres</source>
+        <translation>nanometres</translation>
+    </message>
+    <message>
+        <location filename="../ui/spoken_texts.cpp" line="62"/>
+        <source>centimètres</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <location filename="../ui/spoken_texts.cpp" line="63"/>
+        <source>Ajustement&#x202f;: %1</source>
+        <translation>Fit: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/spoken_texts.cpp" line="68"/>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 points</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1798,27 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="429"/>
+        <location filename="../ui/form1.cpp" line="137"/>
+        <source>Mode présentation activé</source>
+        <translation>Presentation mode on</translation>
+    </message>
+    <message>
+        <location filename="../ui/form1.cpp" line="137"/>
+        <source>Mode présentation désactivé</source>
+        <translation>Presentation mode off</translation>
+    </message>
+    <message>
+        <location filename="../ui/form1.cpp" line="142"/>
+        <source>Contraste élevé activé</source>
+        <translation>High contrast on</translation>
+    </message>
+    <message>
+        <location filename="../ui/form1.cpp" line="142"/>
+        <source>Contraste élevé désactivé</source>
+        <translation>High contrast off</translation>
+    </message>
+    <message>
+        <location filename="../ui/form1.cpp" line="438"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>

@@ -180,6 +180,9 @@ std::optional<int> openMeasurementArgument(const QStringList& arguments)
     if (!why.isEmpty())
         return refuse(terminal::quoted(path.toStdString()) + ": " + terminal::escaped(why.toStdString()));
     // Beside the main window once it shows.
-    QTimer::singleShot(0, &Form1->measurementTools->panel(), [] { Form1->measurementTools->panel().show(); });
+    QTimer::singleShot(0, &Form1->measurementTools->panel(), [] {
+        Form1->measurementTools->panel().show();
+        Form1->measurementTools->takeTheKeys();
+    });
     return std::nullopt;
 }

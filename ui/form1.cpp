@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
                                 this);
     measurementTools = new MeasurementTools(*chartTools, chartTools->shownPattern(), this);
     measurementTools->applyToWindow = [this](const pattern::FringeFit& fit) { return applyFit(fit); };
+    measurementTools->announce = [this](const QString& message) { announcer_->say(message); };
     slitRow_ = new SlitRow(Panel1);
     slitRow_->setGeometry(kSlitRowArea);
     slitRow_->setAxis(kSlitDiagramAxis);
@@ -130,8 +131,16 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
         if (photons_)
             photons_->setDotSize(factor > 1 ? kPresentedDot : 1);
     };
-    connectHandler(chartTools->presentationMode, &QAction::toggled,
-                   [this](QObject*) { presentation_->setOn(chartTools->presentationMode->isChecked()); });
+    connectHandler(chartTools->presentationMode, &QAction::toggled, [this](QObject*) {
+        const bool on = chartTools->presentationMode->isChecked();
+        presentation_->setOn(on);
+        announcer_->say(on ? tr("Mode présentation activé") : tr("Mode présentation désactivé"));
+    });
+    // Toggled only within the presentation (greyed outside it).
+    connect(chartTools->highContrast, &QAction::toggled, this, [this](bool on) {
+        if (chartTools->highContrast->isEnabled())
+            announcer_->say(on ? tr("Contraste élevé activé") : tr("Contraste élevé désactivé"));
+    });
 }
 
 TForm1::~TForm1() = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_tools.hpp"
 
+#include <QApplication>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -18,6 +20,7 @@
 #include "ui/photo_dialog.hpp"
 #include "ui/photo_reader.hpp"
 #include "ui/recent_folder.hpp"
+#include "ui/spoken_texts.hpp"
 
 namespace {
 // A photograph larger than this is not read: Qt's readers refuse a larger
@@ -265,7 +268,9 @@ void MeasurementTools::takeFrom(const QString& path, Source source)
 
 void MeasurementTools::tellRefused(const QString& path, const QString& why) const
 {
-    QMessageBox::warning(window_, tr("Comparer avec une mesure"),
+    // Over the panel when it shows, so that the keyboard comes back to it.
+    QWidget* over = panel_ && panel_->isVisible() ? static_cast<QWidget*>(panel_) : window_;
+    QMessageBox::warning(over, tr("Comparer avec une mesure"),
                          tr("%1 n'a pas été chargé\u202F; ce que montre la courbe reste tel quel.\n%2")
                              .arg(PatternTexts::shownPath(path), why));
 }
@@ -284,6 +289,29 @@ void MeasurementTools::take(pattern::Measurement measurement, const QString& nam
     applied_.clear();
     readProblem_.clear();
     showComparison();
+    announce(
+        SpokenTexts::measurementRead(name, static_cast<qsizetype>(comparison_.measurement().points.size())));
+    // The keyboard goes where the work goes on: the panel, not the window
+    // the file dialog came back to.
+    takeTheKeys();
+}
+
+void MeasurementTools::takeTheKeys()
+{
+    if (!panel().isVisible())
+        return;
+    panel().raise();
+    panel().activateWindow();
+    if (panel().isAncestorOf(QApplication::focusWidget()))
+        return;
+    // Its first control that Tab reaches.
+    QWidget* control = &panel();
+    do
+        control = control->nextInFocusChain();
+    while (control != &panel() && !(panel().isAncestorOf(control) && control->isVisible() &&
+                                    control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)));
+    if (control != &panel())
+        control->setFocus(Qt::TabFocusReason);
 }
 
 void MeasurementTools::columnsChanged()
@@ -357,6 +385,7 @@ void MeasurementTools::fitFinished(const pattern::FringeFit& fit, const pattern:
     // The experiment may have changed while it ran: then it comes stale.
     followExperiment();
     showComparison();
+    announce(SpokenTexts::fitOutcome(fit));
 }
 
 void MeasurementTools::applyFit()

@@ -50,6 +50,11 @@ public:
 
     // The panel and the photograph's marks, built when first used: the
     // window starts without them.
+    // The panel, when it shows, takes the keyboard: on its first control
+    // unless one of its own has it.
+    void takeTheKeys();
+    // Tells a screen reader, without moving the focus (the window sets it).
+    std::function<void(const QString&)> announce = [](const QString&) {};
     MeasurementPanel& panel();
     PhotoDialog& photoDialog();
     ColumnDialog& columnDialog();

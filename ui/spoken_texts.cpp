@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <cmath>
 
+#include "fit/fringe_fit.hpp"
+#include "ui/pattern_texts.hpp"
+
 QString SpokenTexts::millimetres(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
@@ -39,4 +42,28 @@ QString SpokenTexts::cursorStep(double xMillimetres, int decimals, std::optional
         }
     }
     return sentence;
+}
+
+QString SpokenTexts::fitOutcome(const pattern::FringeFit& fit)
+{
+    if (!fit.converged)
+        return tr("Pas d'ajustement\u202F: %1").arg(PatternTexts::fitProblem(fit.problem));
+    QStringList lengths;
+    const auto add = [&](const QString& name, const pattern::FittedValue& v, const QString& unit) {
+        if (v.free)
+            lengths << QStringLiteral("%1 = %2 %3")
+                           .arg(name, PatternTexts::valueWithUncertainty(v.value, v.uncertainty), unit);
+    };
+    add(QStringLiteral("a"), fit.a, tr("micromètres"));
+    if (fit.slits >= 2)
+        add(QStringLiteral("d"), fit.d, tr("micromètres"));
+    if (fit.light == model::Light::monochromatic)
+        add(QStringLiteral("λ"), fit.lambda, tr("nanomètres"));
+    add(QStringLiteral("D"), fit.distance, tr("centimètres"));
+    return tr("Ajustement\u202F: %1").arg(lengths.join(QStringLiteral(", ")));
+}
+
+QString SpokenTexts::measurementRead(const QString& name, qsizetype points)
+{
+    return tr("%1, %2 points").arg(name).arg(points);
 }

@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+namespace pattern {
+struct FringeFit;
+}
+
 // What a screen reader says where the screen shows symbols: lengths with
 // their unit in words, short sentences. Numbers in the interface's locale.
 class SpokenTexts {
@@ -26,4 +30,9 @@ public:
                               const QList<NearCurve>& near = {});
     // A length in millimetres, its unit in words: "12,4 millimètres".
     static QString millimetres(double value, int decimals);
+    // A fit's outcome: "Ajustement : a = 19,98 ± 0,07 micromètres, d = …",
+    // the free lengths only; or why there is none.
+    static QString fitOutcome(const pattern::FringeFit& fit);
+    // A measurement read: "mesure.csv, 499 points".
+    static QString measurementRead(const QString& name, qsizetype points);
 };

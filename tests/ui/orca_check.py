@@ -25,7 +25,12 @@ refuses to start beside one without it: it is started without, and CTest
 runs one such test at a time. Exit status 77 (skipped) where Orca or the
 accessibility packages are missing.
 
-Usage: orca_check.py PROGRAM LANGUAGE   (LANGUAGE: fr or en)
+And with a measurement given on the command line (MEASUREMENT): the
+panel takes the keyboard as it shows, the measurement read is told, and
+"Ajuster" (by its letter) tells the fit's outcome with its units in words,
+the values those of the panel's report.
+
+Usage: orca_check.py PROGRAM LANGUAGE [MEASUREMENT]   (LANGUAGE: fr or en)
 """
 import math
 import os
@@ -53,12 +58,16 @@ WORDS = {
            "constants": "Interfrange {spacing} millimètres, demi-largeur du maximum central {half} millimètres",
            "comma": ",", "role": "graphique", "width_label": "a: 40 micromètres",
            "wavelength": "Longueur d'onde, en nanomètres", "slider": "glissière",
-           "separation": "Distance entre les fentes d, en micromètres", "compute": "Calculer"},
+           "separation": "Distance entre les fentes d, en micromètres", "compute": "Calculer",
+           "panel": "Mesure", "dialog": "boîte de dialogue", "fit": "Ajustement\u202f: ", "micro": "micromètres",
+           "loaded": "{name}, {points} points", "fit_key": "j"},
     "en": {"chart": "Interference fringes", "unit": ("millimetres", "millimetres"), "intensity": "intensity",
            "constants": "Fringe spacing {spacing} millimetres, half-width of the central maximum {half} millimetres",
            "comma": ".", "role": "chart", "width_label": "a: 40 micrometres",
            "wavelength": "Wavelength, in nanometres", "slider": "slider",
-           "separation": "Distance between the slits d, in micrometres", "compute": "Compute"},
+           "separation": "Distance between the slits d, in micrometres", "compute": "Compute",
+           "panel": "Measurement", "dialog": "dialog", "fit": "Fit: ", "micro": "micrometres",
+           "loaded": "{name}, {points} points", "fit_key": "i"},
 }
 
 
@@ -279,8 +288,54 @@ def check_step(said, place, language, what):
           f"{what}: the intensity said, {intensity:.2f}, is the formula's {expected:.4f}")
 
 
+def check_measurement(app, transcript, language, path):
+    words = WORDS[language]
+    points = sum(1 for line in open(path, encoding="utf-8") if line.strip()) - 1
+    said = transcript.until(lambda said: said.startswith(words["panel"]), "the panel as it shows")
+    check(said is not None and said.startswith(f"{words['panel']} {words['dialog']}"),
+          f"the panel is presented as a dialog: {said!r}")
+    panel = find(app, pyatspi.ROLE_DIALOG)
+    focused = [n for n in descendants(panel)] if panel else []
+    check(any(n.getState().contains(pyatspi.STATE_FOCUSED) for n in focused),
+          "one of the panel's controls has the keyboard")
+    # Read before the panel shows: the panel's presentation says it.
+    expected = words["loaded"].format(name=os.path.basename(path), points=points)
+    check(said is not None and expected in said, f"the measurement read is told: {said!r} (expected {expected!r})")
+    print(f"-- Alt+{words['fit_key'].upper()}, the fit button's letter")
+    pyatspi.Registry.generateKeyboardEvent(64, None, pyatspi.KEY_PRESS)  # Alt_L
+    pyatspi.Registry.generateKeyboardEvent(ord(words["fit_key"]), None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(64, None, pyatspi.KEY_RELEASE)
+    said = transcript.until(lambda said: said.startswith(words["fit"]), "the fit's outcome")
+    number = r"\d+(?:[.,]\d+)?"
+    shape = re.compile(rf"{re.escape(words['fit'])}a = ({number}) ± ({number}) {words['micro']}, "
+                       rf"d = ({number}) ± ({number}) {words['micro']}\.?$")
+    match = shape.match(said or "")
+    if check(match is not None, f"the fit's outcome, units in words: {said!r}"):
+        report = [n for n in descendants(panel) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)]
+        texts = []
+        for node in report:
+            try:
+                text = node.queryText()
+                texts.append(text.getText(0, text.characterCount))
+            except NotImplementedError:
+                texts.append(node.name)
+        shown = "\n".join(texts)
+        for group, name in ((1, "a"), (3, "d")):
+            value = f"{match.group(group)} ± {match.group(group + 1)}"
+            check(f"{name} = {value} µm" in shown, f"the panel's report shows {name} = {value} µm too")
+        # The scan was made with a = 40 um, d = 250 um at 532 nm and 80 cm;
+        # the window holds 633 nm and 1 m, so the lengths it fits are those
+        # times (633 x 100) / (532 x 80), the pattern depending on a/(lambda D).
+        scale = (633 * 100) / (532 * 80)
+        a, d = (float(match.group(g).replace(",", ".")) for g in (1, 3))
+        check(abs(a / (40 * scale) - 1) < 0.02 and abs(d / (250 * scale) - 1) < 0.01,
+              f"the lengths said are the scan's scaled to the window's light and screen: a = {a:g} "
+              f"(expected {40 * scale:.2f}), d = {d:g} (expected {250 * scale:.2f}) micrometres")
+
+
 def main():
     program, language = sys.argv[1], sys.argv[2]
+    measurement = sys.argv[3] if len(sys.argv) > 3 else None
     words = WORDS[language]
     home = os.environ[OWN_BUS]
     enable_accessibility()
@@ -296,7 +351,7 @@ def main():
         if not wait_for(lambda: len(transcript.all()) > 0, "Orca starts and speaks", START_TIMEOUT):
             return 1
         transcript.skip_all()
-        process = subprocess.Popen([program], env=env)
+        process = subprocess.Popen([program] + (["--measurement", measurement] if measurement else []), env=env)
         app = None
 
         def started():
@@ -306,6 +361,9 @@ def main():
 
         if not wait_for(started, "the program appears on the accessibility bus", START_TIMEOUT):
             return 1
+        if measurement:
+            check_measurement(app, transcript, language, measurement)
+            return 1 if failures else 0
         chart = find(app, pyatspi.ROLE_CHART)
         check(chart.name == words["chart"], f"the chart's name: {chart.name!r}")
         width = find(app, pyatspi.ROLE_SLIDER, name=None)
