@@ -226,12 +226,15 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
         }
         near.append({name, value});
     }
-    // As finely as the chart's view tells places apart: its pixel, or the
-    // samples' step where that is finer.
+    // x as finely as the chart's view tells places apart: its pixel, or the
+    // samples' step where that is finer. The pattern's lengths as finely as
+    // the pixel only: the samples' step follows the number of slits, and
+    // the spacing of one experiment reads the same whatever their number.
     const QPointF shown = chart_.bottomRange();
-    double resolution = std::fabs(shown.y() - shown.x()) / std::max(1, chart_.plotArea().width());
+    const double pixel = std::fabs(shown.y() - shown.x()) / std::max(1, chart_.plotArea().width());
+    double resolution = pixel;
     if (const auto& s = pattern_.whole().curve; s.size() > 1)
         resolution = std::min(resolution, std::fabs(s.back().xMillimetres() - s.front().xMillimetres()) /
                                               static_cast<double>(s.size() - 1));
-    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, resolution);
+    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, resolution, pixel);
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fit/fit_report.hpp"
 #include "model/pattern_scales.hpp"
@@ -115,7 +116,21 @@ QString PatternTexts::fileStem(const pattern::Setting& setting)
     return stem;
 }
 
-QString PatternTexts::millimetres(double metres) { return QLocale().toString(metres * 1000, 'g', 3); }
+QString PatternTexts::millimetres(double metres)
+{
+    const double millimetres = metres * 1000;
+    return QLocale().toString(millimetres, 'f', lengthDecimals(millimetres));
+}
+
+int PatternTexts::lengthDecimals(double millimetres, int viewDecimals)
+{
+    const double size = std::fabs(millimetres);
+    if (!(size > 0) || !std::isfinite(size))
+        return std::clamp(viewDecimals, 0, kMostReadoutDecimals);
+    // The first figure's place, 10^floor(log10): two more after it.
+    const int significant = 2 - static_cast<int>(std::floor(std::log10(size)));
+    return std::clamp(std::max(significant, viewDecimals), 0, kMostReadoutDecimals);
+}
 
 QString PatternTexts::patternDescription(const model::State& state, const model::Experiment& experiment)
 {
@@ -155,9 +170,15 @@ int PatternTexts::readoutDecimals(double resolutionMillimetres)
 namespace {
 
 // A length of the pattern, lambda D / s in millimetres, from the setting's
-// whole numbers: (nanometres x centimetres) / (micrometres x 100 x n),
-// rounded half away from zero in integers, so that 52.75 is 52.8 and not
-// the 52.7499... of a length made from floats.
+// whole numbers: (nanometres x centimetres) / (micrometres x 100 x n).
+double exactLength(long long nanometreCentimetres, long long micrometres, int n)
+{
+    return static_cast<double>(nanometreCentimetres) / static_cast<double>(micrometres * 100 * n);
+}
+
+// That length written with `decimals`, rounded half away from zero in
+// integers, so that 52.75 is 52.8 and not the 52.7499... of a length made
+// from floats.
 QString exactMillimetres(long long nanometreCentimetres, long long micrometres, int n, int decimals)
 {
     long long scale = 1;
@@ -177,10 +198,11 @@ int longestWhiteNanometres() { return nanometresOf(longestWhite()); }
 
 QStringList PatternTexts::readout(const pattern::Setting& setting, double xMillimetres,
                                   std::optional<double> intensity, const QList<NearCurve>& near,
-                                  double resolutionMillimetres)
+                                  double resolutionMillimetres, double pixelMillimetres)
 {
     const QLocale locale;
     const int decimals = readoutDecimals(resolutionMillimetres);
+    const int viewDecimals = readoutDecimals(pixelMillimetres);
     const double scale = std::pow(10.0, decimals);
     // Rounded first: the centre is "0,0", never "-0,0".
     const double shownX = std::round(xMillimetres * scale) / scale + 0.0;
@@ -189,8 +211,19 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
     const bool white = experiment.isWhite();
     const long long distance = setting.distanceCentimetres;
     const long long a = setting.widthMicrometres, d = setting.separationMicrometres;
+    const auto lengthDecimalsOf = [&](int nanometres, long long micrometres, int n = 1) {
+        return lengthDecimals(exactLength(nanometres * distance, micrometres, n), viewDecimals);
+    };
     const auto length = [&](int nanometres, long long micrometres, int n = 1) {
-        return exactMillimetres(nanometres * distance, micrometres, n, decimals);
+        return exactMillimetres(nanometres * distance, micrometres, n,
+                                lengthDecimalsOf(nanometres, micrometres, n));
+    };
+    // A range of white light's lengths: both ends with the same decimals, enough for either.
+    const auto range = [&](int shortest, int longest, long long micrometres) {
+        const int places =
+            std::max(lengthDecimalsOf(shortest, micrometres), lengthDecimalsOf(longest, micrometres));
+        return std::pair{exactMillimetres(shortest * distance, micrometres, 1, places),
+                         exactMillimetres(longest * distance, micrometres, 1, places)};
     };
     QStringList lines;
     if (!intensity)
@@ -203,13 +236,14 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
         lines << tr("%1 · I = %2").arg(curve.name, locale.toString(curve.intensity, 'f', 2));
     if (white) {
         const int shortest = shortestWhiteNanometres(), longest = longestWhiteNanometres();
-        if (d > 0)
-            lines << tr("Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)")
-                         .arg(length(shortest, d), length(longest, d));
-        else
+        if (d > 0) {
+            const auto [from, to] = range(shortest, longest, d);
+            lines << tr("Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)").arg(from, to);
+        } else {
             lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
-        lines << tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)")
-                     .arg(length(shortest, a), length(longest, a));
+        }
+        const auto [from, to] = range(shortest, longest, a);
+        lines << tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)").arg(from, to);
         return lines;
     }
     const int lambda = setting.wavelengthNanometres;

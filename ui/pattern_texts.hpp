@@ -49,8 +49,15 @@ public:
     // "fentes3-a12-d50-633nm-D150cm", "fentes-a12-d50-D65".
     static QString fileStem(const pattern::Setting& setting);
 
-    // A length of the pattern in millimetres, three significant digits ("12,7").
+    // A length of the pattern in millimetres, three significant digits at
+    // least ("12,7", "6,33", "22,0").
     static QString millimetres(double metres);
+    // How many decimals a length of the pattern is written with wherever
+    // it is shown: three significant figures at least (a class plots the
+    // spacing against D), and at least `viewDecimals`, what the chart's
+    // view resolves. The physics and the view decide, never how finely the
+    // curve happens to be sampled.
+    static int lengthDecimals(double millimetres, int viewDecimals = 0);
 
     // What the chart shows, for a screen reader: the fringe spacing and the
     // half-width of the central maximum.
@@ -113,12 +120,13 @@ public:
     // The readout box's lines for a place on the chart: x and the curve's
     // intensity there (in white light its luminance Y), the other curves
     // near it, then the fringe spacing and the central maximum's half-width.
-    // Every length has the same decimals, as many as tell apart two places
-    // `resolutionMillimetres` apart on the chart (its pixel, or its samples'
-    // step where finer), and no more.
+    // x has as many decimals as tell apart two places `resolutionMillimetres`
+    // apart on the chart (its pixel, or its samples' step where finer), and
+    // no more; the pattern's lengths have `lengthDecimals` of the chart's
+    // pixel `pixelMillimetres`, the same for any number of slits.
     static QStringList readout(const pattern::Setting& setting, double xMillimetres,
                                std::optional<double> intensity, const QList<NearCurve>& near,
-                               double resolutionMillimetres);
+                               double resolutionMillimetres, double pixelMillimetres);
     static int readoutDecimals(double resolutionMillimetres);
     static constexpr int kMostReadoutDecimals = 9;
 };

@@ -290,16 +290,17 @@ void ChartToolsTest::readoutGivesTheFringeSpacingAndHalfWidth_data()
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<QString>("halfWidth");
     // i = lambda D / d and lambda D / a with D = 1 m, from the exact
-    // lengths (52.75 mm is 52,8), with the decimals of x in the full view:
-    // the samples' step (a tenth of a millimetre, or a hundredth where the
-    // sweep spans a narrow pattern).
+    // lengths (52.75 mm is 52,8), with three significant figures at least
+    // and the decimals of the full view's pixel (a third of a millimetre:
+    // tenths), however finely the sweep samples a narrow pattern: 7.5 mm is
+    // 7,50 and 400 mm 400,0.
     QTest::newRow("12 um, 50 um, 633 nm") << 12 << 50 << 233 << "Interfrange i = λD/d = 12,7 mm"
                                           << "Demi-largeur du maximum central λD/a = 52,8 mm";
     QTest::newRow("one slit, d = 0") << 12 << 0 << 233 << "Interfrange\u202F: aucun (une seule fente, d = 0)"
                                      << "Demi-largeur du maximum central λD/a = 52,8 mm";
-    QTest::newRow("widest 10 um, 100 um, 750 nm") << 10 << 100 << 350 << "Interfrange i = λD/d = 7,5 mm"
+    QTest::newRow("widest 10 um, 100 um, 750 nm") << 10 << 100 << 350 << "Interfrange i = λD/d = 7,50 mm"
                                                   << "Demi-largeur du maximum central λD/a = 75,0 mm";
-    QTest::newRow("narrowest 100 um, 1 um, 400 nm") << 100 << 1 << 0 << "Interfrange i = λD/d = 400,00 mm"
+    QTest::newRow("narrowest 100 um, 1 um, 400 nm") << 100 << 1 << 0 << "Interfrange i = λD/d = 400,0 mm"
                                                     << "Demi-largeur du maximum central λD/a = 4,00 mm";
 }
 

@@ -248,9 +248,9 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance_data()
     // 500 nm x 2.3 m: 14.375 mm over 80 um, 57.5 mm over 20 um, 3.59375 mm over 4 x 80 um.
     QTest::newRow("four slits at 2.30 m") << 4 << 230 << 20 << 80 << 100 << 14.375 << 57.5 << 3.59375
                                           << "Interfrange 14,4 mm, demi-largeur du maximum central 57,5 mm";
-    // 400 nm x 0.55 m over 10 um: 22 mm.
+    // 400 nm x 0.55 m over 10 um: 22 mm, said with three figures.
     QTest::newRow("one slit at 55 cm")
-        << 1 << 55 << 10 << 50 << 0 << 0.0 << 22.0 << 0.0 << "demi-largeur du maximum central 22 mm";
+        << 1 << 55 << 10 << 50 << 0 << 0.0 << 22.0 << 0.0 << "demi-largeur du maximum central 22,0 mm";
 }
 
 // At another distance than 1 m every length the window gives is lambda D
@@ -276,12 +276,13 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance()
     QTest::mouseMove(chart, chart->plotArea().center() + QPoint(width, separation));
     ONDAVIX_TRY_VERIFY(chart->readoutLines().size() >= 3);
     const QStringList lines = chart->readoutLines();
-    // Every length with the decimals of x.
+    // Every length with three significant figures at least, and tenths at
+    // least, the full view's pixel being a third of a millimetre.
     const QRegularExpressionMatch x =
         QRegularExpression(QStringLiteral("^x = -?[0-9]+(?:,([0-9]+))? mm")).match(lines.constFirst());
     QVERIFY2(x.hasMatch(), qPrintable(lines.constFirst()));
-    const auto decimals = static_cast<int>(x.captured(1).size());
     const auto length = [&](double millimetres) {
+        const int decimals = millimetres >= 10 ? 1 : millimetres >= 1 ? 2 : 3;
         const double scale = std::pow(10.0, decimals);
         return QLocale().toString(std::round(millimetres * scale) / scale, 'f', decimals);
     };
@@ -341,7 +342,8 @@ void ExperimentTest::whiteLightReadoutAndMarks()
     ONDAVIX_TRY_VERIFY(!w.form.Chart1->readoutLines().isEmpty());
     const QStringList lines = w.form.Chart1->readoutLines();
     QVERIFY2(lines.constFirst().contains(QStringLiteral("· Y = 1,00")), qPrintable(lines.join('\n')));
-    QCOMPARE(lines[1], QStringLiteral("Interfrange i = λD/d = 3,8 à 7,8 mm (380 à 780 nm)"));
+    // 380 and 780 nm x 1 m / 100 um, three figures each.
+    QCOMPARE(lines[1], QStringLiteral("Interfrange i = λD/d = 3,80 à 7,80 mm (380 à 780 nm)"));
     // Back in monochromatic light the marks come back, with the N-slit zeros on request.
     w.choose(4, 100, w.panel().monochromatic);
     QVERIFY(w.form.chartTools->showMarks->isEnabled());

@@ -66,6 +66,10 @@ private slots:
     void init();
     void readoutDecimalsFollowTheView_data();
     void readoutDecimalsFollowTheView();
+    void spacingHasThreeSignificantFiguresAtLeast_data();
+    void spacingHasThreeSignificantFiguresAtLeast();
+    void spacingReadsTheSameForAnyNumberOfSlits_data();
+    void spacingReadsTheSameForAnyNumberOfSlits();
     void pngDensityMatchesItsPixelsAndItsTextSaysTheSetting_data();
     void pngDensityMatchesItsPixelsAndItsTextSaysTheSetting();
     void fileNameSaysTheSetting_data();
@@ -143,6 +147,114 @@ void NumbersAndFilesTest::readoutDecimalsFollowTheView()
         QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/readout-%1.png")
             .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     QVERIFY(chart->grab().save(picture));
+}
+
+void NumbersAndFilesTest::spacingHasThreeSignificantFiguresAtLeast_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("centimetres");
+    QTest::addColumn<int>("light");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<int>("wavelength");  // nm
+    QTest::addColumn<double>("pixel");    // of the chart's view, in mm
+    QTest::addColumn<QStringList>("lengths");
+    const int mono = static_cast<int>(model::Light::monochromatic);
+    // The full view: 200 mm over the window's 594 columns, a third of a
+    // millimetre, tenths; zoomed to 20 mm, hundredths; to 2 mm, thousandths.
+    const double full = 200.0 / 594, twenty = 20.0 / 594, two = 2.0 / 594;
+    // Worked by hand: i = lambda D / d, lambda D / a (and lambda D / (N d)),
+    // three significant figures at least, the view's decimals at least.
+    // 633 nm x 1 m / 50 um = 12.66 mm; / 12 um = 52.75 mm (half up: 52,8).
+    QTest::newRow("633 nm, 50 um, 1 m, full view")
+        << 2 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur du maximum central λD/a = 52,8 mm"};
+    // 633 nm x 0.5 m / 50 um = 6.33 mm: two figures in tenths, three needed.
+    // / 12 um: 26.375 mm, 26,4.
+    QTest::newRow("633 nm, 50 um, 50 cm, full view")
+        << 2 << 50 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 6,33 mm", "Demi-largeur du maximum central λD/a = 26,4 mm"};
+    // 633 nm x 3 m / 50 um = 37.98 mm, rounded up to 38,0 (the 0 a figure).
+    QTest::newRow("633 nm, 50 um, 3 m, full view")
+        << 2 << 300 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 38,0 mm", "Demi-largeur du maximum central λD/a = 158,3 mm"};
+    QTest::newRow("633 nm, 50 um, 1 m, zoomed to 20 mm")
+        << 2 << 100 << mono << 12 << 50 << 633 << twenty
+        << QStringList{"Interfrange i = λD/d = 12,66 mm", "Demi-largeur du maximum central λD/a = 52,75 mm"};
+    QTest::newRow("633 nm, 50 um, 1 m, zoomed to 2 mm")
+        << 2 << 100 << mono << 12 << 50 << 633 << two
+        << QStringList{"Interfrange i = λD/d = 12,660 mm",
+                       "Demi-largeur du maximum central λD/a = 52,750 mm"};
+    // 750 nm / 100 um = 7.5 mm and / 10 um = 75 mm: their third figure a 0.
+    QTest::newRow("750 nm, 100 um, 1 m, full view")
+        << 2 << 100 << mono << 10 << 100 << 750 << full
+        << QStringList{"Interfrange i = λD/d = 7,50 mm", "Demi-largeur du maximum central λD/a = 75,0 mm"};
+    // 400 nm / 1 um = 400 mm, the view's tenth; / 100 um = 4 mm, 4,00.
+    QTest::newRow("400 nm, 1 um, 1 m, full view")
+        << 2 << 100 << mono << 100 << 1 << 400 << full
+        << QStringList{"Interfrange i = λD/d = 400,0 mm", "Demi-largeur du maximum central λD/a = 4,00 mm"};
+    // Twenty slits: the same spacing as two, the zeros 12.66 / 20 = 0.633 mm.
+    QTest::newRow("twenty slits, 633 nm, 50 um, 1 m, full view")
+        << 20 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur du maximum central λD/a = 52,8 mm",
+                       "Zéros voisins des maxima principaux à λD/(Nd) = 0,633 mm"};
+    // White light, 380 to 780 nm: 7.6 to 15.6 mm over 50 um, both ends in
+    // hundredths for the shorter; 31.67 to 65 mm over 12 um, tenths.
+    QTest::newRow("daylight, 50 um, 1 m, full view")
+        << 2 << 100 << static_cast<int>(model::Light::daylightD65) << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 7,60 à 15,60 mm (380 à 780 nm)",
+                       "Demi-largeur du maximum central λD/a = 31,7 à 65,0 mm (380 à 780 nm)"};
+}
+
+void NumbersAndFilesTest::spacingHasThreeSignificantFiguresAtLeast()
+{
+    QFETCH(int, slits);
+    QFETCH(int, centimetres);
+    QFETCH(int, light);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(int, wavelength);
+    QFETCH(double, pixel);
+    QFETCH(QStringList, lengths);
+    pattern::Setting setting;
+    setting.slits = slits;
+    setting.distanceCentimetres = centimetres;
+    setting.light = static_cast<model::Light>(light);
+    setting.widthMicrometres = width;
+    setting.separationMicrometres = separation;
+    setting.wavelengthNanometres = wavelength;
+    const QStringList lines = PatternTexts::readout(setting, 1.0, 0.5, {}, pixel, pixel);
+    QCOMPARE(lines.mid(1), lengths);
+}
+
+void NumbersAndFilesTest::spacingReadsTheSameForAnyNumberOfSlits_data()
+{
+    QTest::addColumn<double>("halfWidth");  // of the view shown, in mm; 0: the full view
+    QTest::addColumn<QString>("spacing");
+    // 12.66 mm: tenths in the full view, hundredths zoomed to 20 mm.
+    QTest::newRow("full view") << 0.0 << "Interfrange i = λD/d = 12,7 mm";
+    QTest::newRow("zoomed to 20 mm") << 10.0 << "Interfrange i = λD/d = 12,66 mm";
+}
+
+// The same experiment but for the number of slits reads the same spacing
+// in the window, whose curve is sampled more finely behind twenty slits.
+void NumbersAndFilesTest::spacingReadsTheSameForAnyNumberOfSlits()
+{
+    QFETCH(double, halfWidth);
+    QFETCH(QString, spacing);
+    for (const int slits : {2, 3, 20}) {
+        Window w;
+        pattern::Setting setting = w.form.setting();
+        setting.slits = slits;
+        w.form.setSetting(setting);
+        chart::Chart* chart = w.chart();
+        if (halfWidth > 0)
+            chart->zoomTo(QRectF(-halfWidth, 1.1, 2 * halfWidth, -1.2));
+        w.form.activateWindow();
+        chart->setFocus(Qt::TabFocusReason);
+        ONDAVIX_TRY_VERIFY(!chart->readoutLines().isEmpty());
+        QCOMPARE(chart->readoutLines().value(1), spacing);
+    }
 }
 
 void NumbersAndFilesTest::pngDensityMatchesItsPixelsAndItsTextSaysTheSetting_data()
