@@ -2,6 +2,7 @@
 #include "ui/form1.hpp"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -44,6 +45,11 @@ void setWidth(platform::Form& form, QWidget* control, int width)
 // Where the row of N slits is drawn in the panel: between the separation's
 // label and the "Calculer" button, about the two-slit diagram's axis.
 const QRect kSlitRowArea(236, 1, 254, 76);
+// Kept free between the slit labels' text and the row of slits.
+constexpr int kLabelGap = 4;
+// That the slits overlap, over the diagram's slits: right of the "a" over
+// the left slit wherever it stands (333 at most, 6 wide), left of "Calculer".
+const QPoint kOverlapNotePlace(345, 1);
 const QColor kWhiteLight(Qt::white);
 }  // namespace
 
@@ -78,6 +84,13 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     slitRow_->setGeometry(kSlitRowArea);
     slitRow_->setAxis(kSlitDiagramAxis);
     slitRow_->hide();
+    overlapNote_ = new platform::Label(Panel1);
+    overlapNote_->setObjectName(QStringLiteral("overlapNote"));
+    overlapNote_->move(kOverlapNotePlace);
+    overlapNote_->setCaption(PatternTexts::overlap());
+    // The diagram's navy, as its "d".
+    overlapNote_->setPalette(Label4->palette());
+    overlapNote_->hide();
     footAxis_ = Chart1->footText();
     // The chart reads out with the keys: after the wavelength, before "?".
     setTabOrder(lambbarre, Chart1);
@@ -135,11 +148,15 @@ void TForm1::comcalcClick(QObject*)
 void TForm1::describePattern(const model::FringePattern& shown)
 {
     // Every picture names its experiment.
-    const QString foot =
-        PatternTexts::foot(footAxis_, experiment_, model::wavelengthNanometres(lambbarre->position()));
+    const pattern::Setting now = setting();
+    const QString foot = PatternTexts::foot(footAxis_, now);
     if (Chart1->footText() != foot)
         Chart1->setFootText(foot);
-    Chart1->setAccessibleDescription(PatternTexts::patternDescription(shown.values, experiment_));
+    QString description = PatternTexts::patternDescription(shown.values, experiment_);
+    if (now.slitsOverlap())
+        description = tr("%1\u202F; %2", "the pattern, then that the slits overlap")
+                          .arg(description, PatternTexts::overlap());
+    Chart1->setAccessibleDescription(description);
 }
 
 const std::vector<model::Sample>& TForm1::samples() const { return presenter_->whole().curve; }
@@ -169,7 +186,11 @@ void TForm1::lambbarreChange(QObject* Sender)
 
 void TForm1::Image1Click(QObject*) { openurl(kHomePageAddress); }
 
-void TForm1::BitBtn1Click(QObject*) { Form2->exec(); }
+void TForm1::BitBtn1Click(QObject*)
+{
+    Form2->showScreenDistance(experiment_.distanceCentimetres);
+    Form2->exec();
+}
 
 ExperimentPanel& TForm1::experimentPanel()
 {
@@ -323,7 +344,17 @@ void TForm1::showSlitDiagram()
     for (QWidget* part : std::initializer_list<QWidget*>{f1, f2, shapedist, Label3, Label4})
         part->setVisible(two);
     slitRow_->setVisible(!two);
+    overlapNote_->setVisible(setting().slitsOverlap());
     if (!two) {
+        // Clear of the labels' text, which grows with their numbers (and
+        // with the window's factor): the row keeps its right end.
+        const platform::LayoutScale& scale = layoutScale();
+        const double factor = scale.isScaled() ? scale.factor() : 1.0;
+        const int labelsEnd = std::max(Label1->geometry().right(), Label2->geometry().right()) + 1;
+        QRect area = kSlitRowArea;
+        area.setLeft(
+            std::max(kSlitRowArea.left(), static_cast<int>(std::ceil(labelsEnd / factor)) + kLabelGap));
+        setLayoutGeometry(slitRow_, area);
         slitRow_->setSlits(experiment_.slits, abarre->position(), dbarre->position());
         slitRow_->setColour(experiment_.isWhite()
                                 ? kWhiteLight

@@ -92,7 +92,8 @@ private:
 
     model::Experiment experiment_;
     SlitRow* slitRow_;
-    QString footAxis_;  // the layout's foot: what the chart's axis shows
+    platform::Label* overlapNote_;  // over the diagram while the slits overlap
+    QString footAxis_;              // the layout's foot: what the chart's axis shows
 };
 
 extern TForm1* Form1;

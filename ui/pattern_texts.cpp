@@ -65,12 +65,18 @@ QString PatternTexts::experiment(const model::Experiment& experiment, int wavele
              light(experiment.light, wavelengthNanometres));
 }
 
-QString PatternTexts::foot(const QString& axis, const model::Experiment& experiment, int wavelengthNanometres)
+QString PatternTexts::foot(const QString& axis, const pattern::Setting& setting)
 {
-    if (experiment.isDoubleSlitAtOneMetre())
-        return axis;
-    return QStringLiteral("%1 — %2").arg(axis, PatternTexts::experiment(experiment, wavelengthNanometres));
+    const model::Experiment shown = setting.experiment();
+    QString foot = axis;
+    if (!shown.isDoubleSlitAtOneMetre())
+        foot = QStringLiteral("%1 — %2").arg(foot, experiment(shown, setting.wavelengthNanometres));
+    if (setting.slitsOverlap())
+        foot = QStringLiteral("%1 — %2").arg(foot, overlap());
+    return foot;
 }
+
+QString PatternTexts::overlap() { return tr("les fentes se chevauchent"); }
 
 QString PatternTexts::setting(const pattern::Setting& setting)
 {

@@ -37,8 +37,11 @@ public:
     // The whole experiment: "5 fentes · D = 1,50 m · lumière blanche (D65)".
     static QString experiment(const model::Experiment& experiment, int wavelengthNanometres);
     // The chart's foot: "Position (mm)", and the experiment when it is not
-    // two slits at 1 m in the slider's light.
-    static QString foot(const QString& axis, const model::Experiment& experiment, int wavelengthNanometres);
+    // two slits at 1 m in the slider's light, and that the slits overlap
+    // when they do.
+    static QString foot(const QString& axis, const pattern::Setting& setting);
+    // Slits wider than their separation: "les fentes se chevauchent".
+    static QString overlap();
 
     // A setting as a frozen curve is labelled: "a = 12 µm, d = 50 µm, 633 nm",
     // with the experiment when it is another.

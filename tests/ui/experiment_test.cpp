@@ -4,8 +4,10 @@
 // light, and the way back to the Parts' window, pixel for pixel.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <cmath>
 
 #include "chart/chart.hpp"
@@ -17,6 +19,7 @@
 #include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
+#include "ui/presentation.hpp"
 #include "ui/slit_row.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
@@ -63,6 +66,10 @@ private slots:
     void oneSlitSaysThatTheSeparationPlaysNoPart();
     void whiteLightReadoutAndMarks();
     void backToTwoSlitsAtOneMetreIsThePartsWindowAgain();
+    void overlappingSlitsAreSaidOnTheFootAndInTheDiagram_data();
+    void overlappingSlitsAreSaidOnTheFootAndInTheDiagram();
+    void slitRowKeepsClearOfTheLabels_data();
+    void slitRowKeepsClearOfTheLabels();
     void pictures_data();
     void pictures();
 };
@@ -371,6 +378,121 @@ void ExperimentTest::backToTwoSlitsAtOneMetreIsThePartsWindowAgain()
     const QImage after = window_checks::grabWindow(w.form);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == before);
+}
+
+void ExperimentTest::overlappingSlitsAreSaidOnTheFootAndInTheDiagram_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<QString>("foot");
+    QTest::addColumn<bool>("overlap");
+    const QString said = QStringLiteral(" — les fentes se chevauchent");
+    QTest::newRow("twenty slits, 100 um wide, 20 um apart")
+        << 20 << 100 << 20 << "Position (mm) — 20 fentes · D = 1,00 m · 633 nm" + said << true;
+    QTest::newRow("two slits, 100 um wide, 20 um apart") << 2 << 100 << 20 << "Position (mm)" + said << true;
+    QTest::newRow("two slits, 21 um wide, 20 um apart") << 2 << 21 << 20 << "Position (mm)" + said << true;
+    // Touching is not overlapping; one slit has nothing to overlap; d = 0
+    // is one slit, as the readout says.
+    QTest::newRow("two slits as wide as they are apart") << 2 << 20 << 20 << "Position (mm)" << false;
+    QTest::newRow("one slit wider than d")
+        << 1 << 100 << 20 << "Position (mm) — 1 fente · D = 1,00 m · 633 nm" << false;
+    QTest::newRow("two slits, d = 0") << 2 << 50 << 0 << "Position (mm)" << false;
+    QTest::newRow("the window's own") << 2 << 12 << 50 << "Position (mm)" << false;
+}
+
+// Slits wider than their separation are computed as before and said to
+// overlap, under the chart and over the diagram; otherwise nothing is said.
+void ExperimentTest::overlappingSlitsAreSaidOnTheFootAndInTheDiagram()
+{
+    QFETCH(int, slits);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(QString, foot);
+    QFETCH(bool, overlap);
+    Window w(width, separation, 233);
+    w.open();
+    w.choose(slits, 100, w.panel().monochromatic);
+    QCOMPARE(w.form.Chart1->footText(), foot);
+    auto* note = w.form.Panel1->findChild<QLabel*>(QStringLiteral("overlapNote"));
+    QVERIFY(note);
+    QCOMPARE(note->isVisible(), overlap);
+    QCOMPARE(w.form.Chart1->accessibleDescription().endsWith(QStringLiteral("les fentes se chevauchent")),
+             overlap);
+    if (overlap) {
+        QCOMPARE(note->text(), QStringLiteral("les fentes se chevauchent"));
+        // Over the slits, clear of the "a", the row and "Calculer".
+        const QRect at = note->geometry();
+        QVERIFY(at.bottom() < w.form.f1->geometry().top() + 1);
+        QVERIFY(!at.intersects(w.form.Label3->geometry()) || !w.form.Label3->isVisible());
+        QVERIFY(!at.intersects(w.form.comcalc->geometry()));
+        QVERIFY(at.right() < w.form.comcalc->geometry().left());
+    }
+    // Computed as the pattern library computes the same setting.
+    const pattern::Pattern expected = pattern::computePattern(w.form.setting());
+    QCOMPARE(w.form.samples().size(), expected.samples.size());
+    for (std::size_t k = 0; k < expected.samples.size(); ++k)
+        QCOMPARE(w.form.samples()[k].intensity, expected.samples[k].intensity);
+    if (overlap)
+        QVERIFY(window_checks::grabWindow(w.form).save(
+            outputPath(QStringLiteral("overlap-%1-slits.png").arg(slits))));
+}
+
+void ExperimentTest::slitRowKeepsClearOfTheLabels_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::newRow("20 slits, 1 um wide, 1 um apart") << 20 << 1 << 1;
+    QTest::newRow("20 slits, 100 um wide, 100 um apart") << 20 << 100 << 100;
+    QTest::newRow("20 slits, 12 um wide, 50 um apart") << 20 << 12 << 50;
+    QTest::newRow("20 slits, 12 um wide, 100 um apart") << 20 << 12 << 100;
+    QTest::newRow("20 slits, 100 um wide, 3 um apart") << 20 << 100 << 3;
+    QTest::newRow("3 slits, 100 um wide, 100 um apart") << 3 << 100 << 100;
+    QTest::newRow("20 slits, 100 um wide, 100 um apart, in presentation") << -20 << 100 << 100;
+}
+
+// The row of N slits never touches the labels' text, whichever their
+// numbers: on the panel's picture the columns between the labels' right
+// end and the first slit are the panel's ground.
+void ExperimentTest::slitRowKeepsClearOfTheLabels()
+{
+    QFETCH(int, slits);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    Window w(width, separation, 233);
+    w.open();
+    const bool presenting = slits < 0;
+    w.choose(std::abs(slits), 100, w.panel().monochromatic);
+    w.panel().close();
+    if (presenting) {
+        w.form.show();
+        w.form.presentation().setOn(true);
+    }
+    const auto leave = qScopeGuard([&] { w.form.presentation().setOn(false); });
+    const QImage panel = w.form.Panel1->grab().toImage();
+    const double ratio = panel.devicePixelRatio();
+    const int labelsEnd =
+        qRound((std::max(w.form.Label1->geometry().right(), w.form.Label2->geometry().right()) + 1) * ratio);
+    const QRect row = w.slitRow()->geometry();
+    const QRgb ground = panel.pixel(labelsEnd, qRound((row.top() + 2) * ratio));
+    // The first column, right of the labels, where a slit is drawn.
+    int first = -1;
+    for (int x = labelsEnd; x < panel.width() && first < 0; ++x)
+        for (int y = qRound((row.top() + 14) * ratio); y < qRound((row.top() + 60) * ratio); ++y)
+            if (panel.pixel(x, y) != ground) {
+                first = x;
+                break;
+            }
+    QVERIFY2(first >= 0, "no slit drawn");
+    // A few pixels of ground between them, not a touch.
+    QVERIFY2(
+        first - labelsEnd >= 4 * ratio,
+        qPrintable(QStringLiteral("the first slit at %1, the labels end at %2").arg(first).arg(labelsEnd)));
+    QVERIFY(panel.save(outputPath(QStringLiteral("slit-row-%1.png")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag())
+                                               .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                               .remove(QLatin1Char(','))))));
 }
 
 void ExperimentTest::pictures_data()
