@@ -138,10 +138,10 @@ ChartExport::Outcome ChartExport::exportCsv(const QString& path, pattern::CsvSty
     return outcomeOf(path, pattern::writeFile(path.toStdString(), patternCsv(style).toStdString()));
 }
 
-QString ChartExport::suggestedPath(const QString& suffix) const
+QString ChartExport::suggestedPath(const QString& suffix, const QString& stemEnd) const
 {
     return QDir(recentFolder())
-        .filePath(PatternTexts::fileStem(pattern_.setting()) + QLatin1Char('.') + suffix);
+        .filePath(PatternTexts::fileStem(pattern_.setting()) + stemEnd + QLatin1Char('.') + suffix);
 }
 
 bool ChartExport::mayReplace(const QString& title, const QString& path) const
@@ -176,7 +176,8 @@ void ChartExport::askAndSavePicture() const
 void ChartExport::askAndExportCsv(pattern::CsvStyle style) const
 {
     const QString title = tr("Exporter les données");
-    const QString path = chooseFile(title, suggestedPath(QStringLiteral("csv")), tr("CSV (*.csv)"));
+    const QString stemEnd = style == pattern::CsvStyle::french ? QStringLiteral("-fr") : QString();
+    const QString path = chooseFile(title, suggestedPath(QStringLiteral("csv"), stemEnd), tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     rememberFolderOf(path);

@@ -64,8 +64,10 @@ public:
     // folder last chosen, on a name that says the setting.
     std::function<QString(const QString&, const QString&, const QString&)> chooseFile;
 
-    // The path a dialog proposes: the folder last chosen, the setting's name.
-    QString suggestedPath(const QString& suffix) const;
+    // The path a dialog proposes: the folder last chosen, the setting's
+    // name, then `stemEnd` ("-fr" for the French spreadsheet's CSV, so that
+    // it is not proposed over the plain one).
+    QString suggestedPath(const QString& suffix, const QString& stemEnd = {}) const;
 
 private:
     QRect pictureArea() const;

@@ -205,9 +205,13 @@ ExperimentPanel& TForm1::experimentPanel()
 void TForm1::ExperimentClick(QObject*)
 {
     experimentPanel().setExperiment(experiment_);
+    // Opened, the panel takes the keyboard; already open, it only comes
+    // into view, and the keys typed next go on where they were going.
+    const bool open = experimentPanel().isVisible();
     experimentPanel().show();
     experimentPanel().raise();
-    experimentPanel().activateWindow();
+    if (!open)
+        experimentPanel().activateWindow();
 }
 
 void TForm1::experimentChange(QObject* Sender)

@@ -124,9 +124,13 @@ PhotoDialog& MeasurementTools::photoDialog()
 
 void MeasurementTools::showPanel()
 {
+    // Opened, the panel takes the keyboard; already open, it only comes
+    // into view, and the keys typed next go on where they were going.
+    const bool open = panel().isVisible();
     panel().show();
     panel().raise();
-    panel().activateWindow();
+    if (!open)
+        panel().activateWindow();
     if (!comparison_.holdsMeasurement())
         askAndOpen();
 }

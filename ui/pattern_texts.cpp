@@ -616,6 +616,31 @@ QString PatternTexts::valueWithUncertainty(double value, double uncertainty)
     return text;
 }
 
+QString PatternTexts::significant(double value, int figures)
+{
+    const QLocale locale;
+    // The C locale's digits, its exponent an "e" with a sign and two digits at least.
+    const QString plain = QLocale::c().toString(value, 'g', figures);
+    const qsizetype e = plain.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return locale.toString(value, 'g', figures);
+    QString mantissa = plain.left(e);
+    mantissa.replace(QLatin1Char('.'), locale.decimalPoint());
+    mantissa.replace(QLatin1Char('-'), locale.negativeSign());
+    const int exponent = plain.mid(e + 1).toInt();
+    if (locale.language() != QLocale::French)
+        return mantissa + plain.mid(e);
+    // A times sign's middle dot, ten, and the exponent in superscript.
+    static const QChar kSuperscripts[] = {u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074',
+                                          u'\u2075', u'\u2076', u'\u2077', u'\u2078', u'\u2079'};
+    QString power;
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        power += kSuperscripts[digit.digitValue()];
+    if (exponent < 0)
+        power.prepend(u'\u207B');
+    return mantissa + QStringLiteral("\u00B710") + power;
+}
+
 QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& source,
                                 const QString& assumption)
 {
@@ -651,8 +676,7 @@ QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& so
                  .arg(valueWithUncertainty(fit.scale.value, fit.scale.uncertainty),
                       valueWithUncertainty(fit.background.value, fit.background.uncertainty),
                       valueWithUncertainty(fit.offset.value, fit.offset.uncertainty));
-    lines << tr("χ² par degré de liberté\u202F: %1")
-                 .arg(QLocale().toString(fit.chiSquaredPerDegreeOfFreedom, 'g', 4));
+    lines << tr("χ² par degré de liberté\u202F: %1").arg(significant(fit.chiSquaredPerDegreeOfFreedom, 4));
     if (fit.correlationAD)
         lines << tr("Corrélation de a et d\u202F: %1").arg(QLocale().toString(*fit.correlationAD, 'f', 3));
     if (fit.absoluteUncertainties)
@@ -664,7 +688,7 @@ QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& so
     if (fit.saturatedPoints > 0)
         lines << tr("%1 points à la plus grande valeur, %2, laissés de côté\u202F: le capteur était saturé.")
                      .arg(fit.saturatedPoints)
-                     .arg(QLocale().toString(fit.saturationLevel, 'g', 6));
+                     .arg(significant(fit.saturationLevel, 6));
     if (fit.nearSaturationPoints > 0)
         lines << tr("Laissés de côté aussi, là où la figure ajustée approche cette valeur à moins de deux "
                     "écarts types et où le capteur a coupé leur bruit\u202F: %1.")

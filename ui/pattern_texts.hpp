@@ -108,6 +108,10 @@ public:
     static QString readProblem(const pattern::MeasurementRead& read);
     // What the profile of a photograph assumes of the camera.
     static QString photoAssumption();
+    // A number to `significant` figures in the interface's locale, as
+    // 'g' writes it ("1,234"); a power of ten as French writes it,
+    // "2,317·10⁻⁷", and in English "2.317e-07".
+    static QString significant(double value, int figures);
     // A value and its uncertainty in the interface's locale: "12,01 ± 0,03".
     static QString valueWithUncertainty(double value, double uncertainty);
 

@@ -92,6 +92,7 @@ private slots:
     void csvIsWhatTheWindowShows_data();
     void csvIsWhatTheWindowShows();
     void picturesOpenWithTheirCurveAndStrip();
+    void svgIsClippedToThePlotLikeTheOtherFormats();
     void copiesThePictureToTheClipboard();
     void failedWriteReportsAndKeepsTheOldFile();
     void failedExportFromTheMenuSaysSoInAMessageBox();
@@ -631,6 +632,69 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     QVERIFY(std::fabs(box.captured(2).toDouble() - area.height() * 0.75) < 0.5);
 
     QVERIFY(!w.exports()->savePicture(folder.filePath(QStringLiteral("motif.bmp"))).ok());
+}
+
+// An SVG drawn as the window clips its plot: what lies beyond the plotting
+// area (frozen curves and measured points of a zoom, residuals, a curve
+// above the view) is cut there, as in a PNG or a PDF. Rendered by Qt's SVG
+// renderer, the picture outside the plotting area is the picture without
+// them, pixel for pixel.
+void ChartToolsTest::svgIsClippedToThePlotLikeTheOtherFormats()
+{
+    Window w;
+    chart::Chart* chart = w.chart();
+    // A zoom under the peaks, the whole view's curve frozen, a measurement
+    // with points and residuals across and beyond the view.
+    chart->zoomTo(QRectF(-10, 0.5, 20, -0.6));
+    QList<QPointF> measured, residuals;
+    for (int k = -100; k <= 100; ++k) {
+        measured << QPointF(k, 1.2 * std::cos(k / 5.0) * std::cos(k / 5.0));
+        residuals << QPointF(k, k % 3 - 1);
+    }
+    const QRect area = pictureArea(w.form);
+    const QRect plot = chart->plotArea().translated(chart->pos() - area.topLeft());
+    QTemporaryDir folder;
+    const auto rendered = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        const ChartExport::Outcome outcome = w.exports()->savePicture(path);
+        QSvgRenderer renderer(path);
+        QImage drawn(area.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        return std::pair{outcome.ok() && renderer.isValid(), drawn};
+    };
+    const auto [bareOk, bare] = rendered(QStringLiteral("bare.svg"));
+    QVERIFY(bareOk);
+    w.tools()->freeze->trigger();
+    w.tools()->showComparison(
+        {{measured, Qt::yellow, QStringLiteral("mesure"), true, QStringLiteral("Mesure")}},
+        {residuals, Qt::cyan, QStringLiteral("résidus")});
+    const auto [fullOk, full] = rendered(QStringLiteral("full.svg"));
+    QVERIFY(fullOk);
+    QVERIFY(full.save(outputPath("clipped.svg.png")));
+    // Something was drawn inside, and nothing outside.
+    QVERIFY(full.copy(plot) != bare.copy(plot));
+    int outside = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (!plot.contains(x, y) && full.pixel(x, y) != bare.pixel(x, y)) {
+                if (outside++ == 0)
+                    first = QPoint(x, y);
+            }
+    QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 pixels outside the plot changed, first at %2, %3 "
+                                                     "(the plot %4, %5 to %6, %7)")
+                                          .arg(outside)
+                                          .arg(first.x())
+                                          .arg(first.y())
+                                          .arg(plot.left())
+                                          .arg(plot.top())
+                                          .arg(plot.right())
+                                          .arg(plot.bottom())));
+    w.tools()->showComparison({}, {});
+    w.tools()->clearFrozen->trigger();
 }
 
 void ChartToolsTest::copiesThePictureToTheClipboard()

@@ -70,6 +70,9 @@ private slots:
     void spacingHasThreeSignificantFiguresAtLeast();
     void spacingReadsTheSameForAnyNumberOfSlits_data();
     void spacingReadsTheSameForAnyNumberOfSlits();
+    void numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem_data();
+    void numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem();
+    void fitReportCountsThePointsOnce();
     void pngDensityMatchesItsPixelsAndItsTextSaysTheSetting_data();
     void pngDensityMatchesItsPixelsAndItsTextSaysTheSetting();
     void fileNameSaysTheSetting_data();
@@ -257,6 +260,63 @@ void NumbersAndFilesTest::spacingReadsTheSameForAnyNumberOfSlits()
     }
 }
 
+void NumbersAndFilesTest::numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("written");
+    // French: a decimal comma, "·10" and the exponent in superscript
+    // (U+207B the minus, U+2077 the seven); English: C's e-notation.
+    QTest::newRow("French, 2.317e-7") << false << 2.317e-7 << 4 << "2,317\u00B710\u207B\u2077";
+    QTest::newRow("French, -3.5e-12") << false << -3.5e-12 << 4 << "-3,5\u00B710\u207B\u00B9\u00B2";
+    QTest::newRow("French, 12345678 to 4 figures") << false << 12345678.0 << 4 << "1,235\u00B710\u2077";
+    QTest::newRow("French, 1.234: no power") << false << 1.234 << 4 << "1,234";
+    QTest::newRow("French, 65535 to 6 figures") << false << 65535.0 << 6 << "65\u202F535";
+    QTest::newRow("English, 2.317e-7") << true << 2.317e-7 << 4 << "2.317e-07";
+    QTest::newRow("English, 12345678 to 4 figures") << true << 12345678.0 << 4 << "1.235e+07";
+    QTest::newRow("English, 0.5: no power") << true << 0.5 << 4 << "0.5";
+}
+
+void NumbersAndFilesTest::numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem()
+{
+    QFETCH(bool, english);
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QString, written);
+    const QLocale before;
+    if (english)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString got = PatternTexts::significant(value, figures);
+    QLocale::setDefault(before);
+    // The French group separator is the locale's own (a no-break space of
+    // one width or another, as the locale data has it).
+    QString expected = written;
+    expected.replace(QChar(u'\u202F'), QLocale(QLocale::French).groupSeparator());
+    QCOMPARE(got, expected);
+}
+
+// The report names the measurement and its points once, its chi^2 as
+// French writes a power of ten.
+void NumbersAndFilesTest::fitReportCountsThePointsOnce()
+{
+    pattern::FringeFit fit;
+    fit.converged = true;
+    fit.points = fit.pointsUsed = 801;
+    fit.iterations = 12;
+    fit.evaluations = 40;
+    fit.chiSquaredPerDegreeOfFreedom = 2.317e-7;
+    fit.a = {12.1, 0.2, true};
+    fit.d = {50.2, 0.3, true};
+    fit.lambda = {633, 0, false};
+    fit.distance = {100, 0, false};
+    const QStringList lines = PatternTexts::fitReport(fit, QStringLiteral("capteur.csv"), {}).split('\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Mesure\u202F: capteur.csv, 801 points"));
+    QCOMPARE(lines.join('\n').count(QStringLiteral("801")), 1);
+    QVERIFY2(lines.contains(QStringLiteral("χ² par degré de liberté\u202F: 2,317\u00B710\u207B\u2077")),
+             qPrintable(lines.join('\n')));
+}
+
 void NumbersAndFilesTest::pngDensityMatchesItsPixelsAndItsTextSaysTheSetting_data()
 {
     QTest::addColumn<double>("ratio");
@@ -359,7 +419,10 @@ void NumbersAndFilesTest::dialogsStartInTheFolderLastChosen()
     w.exports().askAndExportCsv(pattern::CsvStyle::plain);
     QVERIFY(QFile::exists(answer));
     answer.clear();
+    // The French spreadsheet's CSV beside the plain one, not over it.
     w.exports().askAndExportCsv(pattern::CsvStyle::french);
+    QCOMPARE(suggested, QDir(data.path()).filePath(QStringLiteral("fentes-a20-d40-633nm-fr.csv")));
+    w.exports().askAndExportCsv(pattern::CsvStyle::plain);
     QCOMPARE(suggested, QDir(data.path()).filePath(QStringLiteral("fentes-a20-d40-633nm.csv")));
 
     // A measurement opened: the next dialog starts in its folder, and so
