@@ -149,7 +149,8 @@ QString PatternTexts::patternDescription(const model::State& state, const model:
                "quelques ordres");
     else if (const auto spacing = model::fringeSpacing(state.lamb, state.d, screen);
              spacing && experiment.slits > 1)
-        description = tr("Interfrange %1 mm, demi-largeur du maximum central %2 mm")
+        description = (experiment.slits >= 3 ? tr("Interfrange %1 mm, demi-largeur de l'enveloppe %2 mm")
+                                             : tr("Interfrange %1 mm, demi-largeur du maximum central %2 mm"))
                           .arg(millimetres(*spacing), halfWidth);
     else
         description =
@@ -231,6 +232,10 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
         return std::pair{exactMillimetres(shortest * distance, micrometres, 1, places),
                          exactMillimetres(longest * distance, micrometres, 1, places)};
     };
+    // Behind three slits or more the central maximum is a principal one,
+    // lambda D / (N d) wide each side; lambda D / a is the envelope's
+    // half-width (behind two, the text the window always had).
+    const bool envelope = experiment.slits >= 3;
     QStringList lines;
     if (!intensity)
         lines << tr("x = %1 mm").arg(x);
@@ -249,7 +254,9 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
             lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
         }
         const auto [from, to] = range(shortest, longest, a);
-        lines << tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)").arg(from, to);
+        lines << (envelope ? tr("Demi-largeur de l'enveloppe λD/a = %1 à %2 mm (380 à 780 nm)")
+                           : tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)"))
+                     .arg(from, to);
         return lines;
     }
     const int lambda = setting.wavelengthNanometres;
@@ -259,7 +266,9 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
         lines << tr("Interfrange i = λD/d = %1 mm").arg(length(lambda, d));
     else
         lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
-    lines << tr("Demi-largeur du maximum central λD/a = %1 mm").arg(length(lambda, a));
+    lines << (envelope ? tr("Demi-largeur de l'enveloppe λD/a = %1 mm")
+                       : tr("Demi-largeur du maximum central λD/a = %1 mm"))
+                 .arg(length(lambda, a));
     if (experiment.slits >= 3 && d > 0)
         lines << tr("Zéros voisins des maxima principaux à λD/(Nd) = %1 mm")
                      .arg(length(lambda, d, experiment.slits));

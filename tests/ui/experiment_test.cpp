@@ -66,6 +66,8 @@ private slots:
     void oneSlitSaysThatTheSeparationPlaysNoPart();
     void whiteLightReadoutAndMarks();
     void backToTwoSlitsAtOneMetreIsThePartsWindowAgain();
+    void tabIntoTheLightsLandsOnTheCheckedOne_data();
+    void tabIntoTheLightsLandsOnTheCheckedOne();
     void overlappingSlitsAreSaidOnTheFootAndInTheDiagram_data();
     void overlappingSlitsAreSaidOnTheFootAndInTheDiagram();
     void slitRowKeepsClearOfTheLabels_data();
@@ -254,7 +256,7 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance_data()
                                          << "Interfrange 20,3 mm, demi-largeur du maximum central 84,4 mm";
     // 500 nm x 2.3 m: 14.375 mm over 80 um, 57.5 mm over 20 um, 3.59375 mm over 4 x 80 um.
     QTest::newRow("four slits at 2.30 m") << 4 << 230 << 20 << 80 << 100 << 14.375 << 57.5 << 3.59375
-                                          << "Interfrange 14,4 mm, demi-largeur du maximum central 57,5 mm";
+                                          << "Interfrange 14,4 mm, demi-largeur de l'enveloppe 57,5 mm";
     // 400 nm x 0.55 m over 10 um: 22 mm, said with three figures.
     QTest::newRow("one slit at 55 cm")
         << 1 << 55 << 10 << 50 << 0 << 0.0 << 22.0 << 0.0 << "demi-largeur du maximum central 22,0 mm";
@@ -297,8 +299,9 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance()
                                         ? QStringLiteral("Interfrange\u202F: aucun (une seule fente)")
                                         : QStringLiteral("Interfrange i = λD/d = %1 mm").arg(length(spacing));
     QCOMPARE(lines.value(1), expectedSpacing);
-    QCOMPARE(lines.value(2),
-             QStringLiteral("Demi-largeur du maximum central λD/a = %1 mm").arg(length(halfWidth)));
+    QCOMPARE(lines.value(2), (slits >= 3 ? QStringLiteral("Demi-largeur de l'enveloppe λD/a = %1 mm")
+                                         : QStringLiteral("Demi-largeur du maximum central λD/a = %1 mm"))
+                                 .arg(length(halfWidth)));
     if (slitZeros > 0)
         QCOMPARE(
             lines.value(3),
@@ -378,6 +381,67 @@ void ExperimentTest::backToTwoSlitsAtOneMetreIsThePartsWindowAgain()
     const QImage after = window_checks::grabWindow(w.form);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == before);
+}
+
+void ExperimentTest::tabIntoTheLightsLandsOnTheCheckedOne_data()
+{
+    QTest::addColumn<int>("light");
+    QTest::newRow("monochromatic") << 0;
+    QTest::newRow("daylight") << 1;
+    QTest::newRow("lamp") << 2;
+}
+
+// Tab and Shift+Tab into the group of lights land on the checked light,
+// and the next leave it; the arrows move within it, choosing as they go.
+void ExperimentTest::tabIntoTheLightsLandsOnTheCheckedOne()
+{
+    QFETCH(int, light);
+    Window w;
+    w.open();
+    ExperimentPanel& panel = w.panel();
+    QRadioButton* const lights[] = {panel.monochromatic, panel.daylight, panel.incandescent};
+    QTest::mouseClick(lights[light], Qt::LeftButton);
+    QVERIFY(lights[light]->isChecked());
+    panel.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &panel; }, 5000))
+        QSKIP("this platform does not activate windows");
+    const auto tab = [](bool back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    // Forwards, from the slider before the group.
+    panel.distanceBar->setFocus(Qt::TabFocusReason);
+    tab(false);
+    QCOMPARE(QApplication::focusWidget(), lights[light]);
+    tab(false);
+    QCOMPARE(QApplication::focusWidget(), panel.reset);
+    // Backwards, from the button after it.
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), lights[light]);
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), panel.distanceBar);
+    // The arrows within the group: the next light, focused and chosen; Tab
+    // into the group then lands on it.
+    lights[light]->setFocus(Qt::TabFocusReason);
+    const int next = light == 2 ? 1 : light + 1;
+    QTest::keyClick(lights[light], light == 2 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), lights[next]);
+    QVERIFY(lights[next]->isChecked());
+    QCOMPARE(w.form.experiment().light, light == 2   ? model::Light::daylightD65
+                                        : light == 1 ? model::Light::incandescentA
+                                                     : model::Light::daylightD65);
+    panel.distanceBar->setFocus(Qt::TabFocusReason);
+    tab(false);
+    QCOMPARE(QApplication::focusWidget(), lights[next]);
+    // A light the window sets (a fit applied, a setting restored) is the
+    // one Tab lands on too.
+    pattern::Setting setting = w.form.setting();
+    setting.light = static_cast<model::Light>(light);
+    w.form.setSetting(setting);
+    QVERIFY(lights[light]->isChecked());
+    panel.reset->setFocus(Qt::TabFocusReason);
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), lights[light]);
+    QTest::mouseClick(panel.monochromatic, Qt::LeftButton);
 }
 
 void ExperimentTest::overlappingSlitsAreSaidOnTheFootAndInTheDiagram_data()

@@ -196,11 +196,27 @@ void NumbersAndFilesTest::spacingHasThreeSignificantFiguresAtLeast_data()
     QTest::newRow("400 nm, 1 um, 1 m, full view")
         << 2 << 100 << mono << 100 << 1 << 400 << full
         << QStringList{"Interfrange i = λD/d = 400,0 mm", "Demi-largeur du maximum central λD/a = 4,00 mm"};
-    // Twenty slits: the same spacing as two, the zeros 12.66 / 20 = 0.633 mm.
+    // Twenty slits: the same spacing as two, the zeros 12.66 / 20 = 0.633 mm;
+    // lambda D / a is the envelope's half-width, the central maximum's
+    // being lambda D / (N d).
     QTest::newRow("twenty slits, 633 nm, 50 um, 1 m, full view")
         << 20 << 100 << mono << 12 << 50 << 633 << full
-        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur du maximum central λD/a = 52,8 mm",
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur de l'enveloppe λD/a = 52,8 mm",
                        "Zéros voisins des maxima principaux à λD/(Nd) = 0,633 mm"};
+    // Three slits, the first with principal maxima: 12.66 / 3 = 4.22 mm.
+    QTest::newRow("three slits, 633 nm, 50 um, 1 m, full view")
+        << 3 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur de l'enveloppe λD/a = 52,8 mm",
+                       "Zéros voisins des maxima principaux à λD/(Nd) = 4,22 mm"};
+    // One slit: its central maximum is the envelope's, named as it always was.
+    QTest::newRow("one slit, 633 nm, 1 m, full view")
+        << 1 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange\u202F: aucun (une seule fente)",
+                       "Demi-largeur du maximum central λD/a = 52,8 mm"};
+    QTest::newRow("five slits in daylight, 50 um, 1 m, full view")
+        << 5 << 100 << static_cast<int>(model::Light::daylightD65) << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 7,60 à 15,60 mm (380 à 780 nm)",
+                       "Demi-largeur de l'enveloppe λD/a = 31,7 à 65,0 mm (380 à 780 nm)"};
     // White light, 380 to 780 nm: 7.6 to 15.6 mm over 50 um, both ends in
     // hundredths for the shorter; 31.67 to 65 mm over 12 um, tenths.
     QTest::newRow("daylight, 50 um, 1 m, full view")
