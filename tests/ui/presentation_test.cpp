@@ -115,6 +115,7 @@ private slots:
     void fillsTheScreenAndComesBackExactly_data();
     void fillsTheScreenAndComesBackExactly();
     void highContrastIsBrightOnBlackAndGoesWithThePresentation();
+    void disabledControlsLookDisabledInHighContrast();
     void slidersStillMoveTheDiagramInLayoutUnits();
     void aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximised();
     void rowOfSlitsKeepsItsScaleAtTheFactor();
@@ -306,6 +307,47 @@ void PresentationTest::highContrastIsBrightOnBlackAndGoesWithThePresentation()
     QVERIFY(!w.tools().highContrast->isEnabled());
     QCOMPARE(w.chart().gridColour(), normalGrid);
     QVERIFY(window_checks::grabWindow(w.form) == before);
+}
+
+// In white light the wavelength's slider sets nothing and is greyed; in
+// high contrast too it looks so beside the sliders that work: none of its
+// pixels as bright as theirs, none in the highlight's yellow.
+void PresentationTest::disabledControlsLookDisabledInHighContrast()
+{
+    Window w;
+    pattern::Setting white = w.form.setting();
+    white.light = model::Light::daylightD65;
+    w.form.setSetting(white);
+    QVERIFY(!w.form.lambbarre->isEnabled());
+    use(w, Way::key);
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QTest::keyClick(&w.form, Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(w.tools().highContrast->isChecked());
+    const QImage shown = grabShown(w.form);
+    QVERIFY(shown.save(outputPath(QStringLiteral("high-contrast-white-light.png"))));
+    const auto brightest = [&](const QWidget* control, bool& yellow) {
+        const QRect at(control->mapTo(&w.form, QPoint()), control->size());
+        double most = 0;
+        yellow = false;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) {
+                const QColor c(shown.pixel(x, y));
+                most = std::max(most, chart::contrastRatio(c, HighContrast::kGround));
+                yellow = yellow || (c.red() > 200 && c.green() > 200 && c.blue() < 100);
+            }
+        return most;
+    };
+    bool enabledYellow = false, disabledYellow = false;
+    const double enabled = brightest(w.form.abarre, enabledYellow);
+    const double disabled = brightest(w.form.lambbarre, disabledYellow);
+    QVERIFY2(!disabledYellow, "the greyed slider shows the highlight's yellow");
+    // Grey on black, well under the white of the sliders that work.
+    QVERIFY2(disabled <= chart::contrastRatio(HighContrast::kGrid, HighContrast::kGround) + 0.01,
+             qPrintable(QStringLiteral("greyed %1:1, working %2:1").arg(disabled).arg(enabled)));
+    QVERIFY(enabled >= 15);
+    use(w, Way::escape);
+    white.light = model::Light::monochromatic;
+    w.form.setSetting(white);
 }
 
 void PresentationTest::slidersStillMoveTheDiagramInLayoutUnits()
