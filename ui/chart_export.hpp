@@ -28,9 +28,21 @@ class ChartExport {
 public:
     ChartExport(const chart::Chart& chart, platform::Image& strip, ShownPattern pattern);
 
+    // Whether pictures carry their setting written under the strip (on
+    // unless the menu turns it off); their metadata says it either way.
+    void setCaptioned(bool captioned) { captioned_ = captioned; }
+    bool isCaptioned() const { return captioned_; }
+    // The setting as a picture says it, under its strip and in its metadata.
+    QString caption() const;
+
     // The chart and the strip as one picture at `scale` times the window's
-    // pixels, its density `scale` times 96 pixels to the inch.
+    // pixels, its density `scale` times 96 pixels to the inch, and the
+    // caption under them.
     QImage picture(qreal scale) const;
+    // The picture's size in the window's pixels, and where in it the
+    // window's chart and strip are (from its top left corner).
+    QSize pictureSize() const;
+    QRect captionArea() const;
     // The same as a PNG file holds it: with the setting it shows and the
     // program that made it in its text.
     QImage pngPicture(qreal scale) const;
@@ -78,4 +90,5 @@ private:
     const chart::Chart& chart_;
     platform::Image& strip_;
     ShownPattern pattern_;
+    bool captioned_ = true;
 };

@@ -63,6 +63,11 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     addSeparator();
     copyPicture = addAction(tr("&Copier l'image"), QKeySequence::Copy);
     savePictureAs = addAction(tr("&Enregistrer l'image…"), QKeySequence::Save);
+    // On from the start: a picture shown to a class says what it shows.
+    pictureCaption =
+        addAction(tr("Le réglage &sous les images"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    pictureCaption->setCheckable(true);
+    pictureCaption->setChecked(true);
     exportData = addAction(tr("Exporter les &données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     exportDataFrench = addAction(tr("Exporter les données (CSV, ta&bleur français)…"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -90,6 +95,8 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     });
     connectHandler(copyPicture, &QAction::triggered, [this](QObject*) { exports_->copyPicture(); });
     connectHandler(savePictureAs, &QAction::triggered, [this](QObject*) { exports_->askAndSavePicture(); });
+    connectHandler(pictureCaption, &QAction::toggled,
+                   [this](QObject*) { exports_->setCaptioned(pictureCaption->isChecked()); });
     connectHandler(exportData, &QAction::triggered,
                    [this](QObject*) { exports_->askAndExportCsv(pattern::CsvStyle::plain); });
     connectHandler(exportDataFrench, &QAction::triggered,

@@ -96,6 +96,21 @@ QString PatternTexts::setting(const pattern::Setting& setting)
         .arg(slitsAndLight, slits(experiment.slits), distance(experiment.distanceCentimetres));
 }
 
+QString PatternTexts::caption(const pattern::Setting& setting)
+{
+    const model::Experiment shown = setting.experiment();
+    QStringList parts{QStringLiteral("a = %1 µm").arg(setting.widthMicrometres)};
+    if (shown.slits != 1)
+        parts << QStringLiteral("d = %1 µm").arg(setting.separationMicrometres);
+    parts << (shown.isWhite()
+                  ? light(shown.light, setting.wavelengthNanometres)
+                  : QStringLiteral("λ = %1").arg(light(shown.light, setting.wavelengthNanometres)));
+    parts << QStringLiteral("N = %1").arg(shown.slits) << distance(shown.distanceCentimetres);
+    if (setting.slitsOverlap())
+        parts << overlap();
+    return parts.join(QStringLiteral(" · "));
+}
+
 QString PatternTexts::fileStem(const pattern::Setting& setting)
 {
     const model::Experiment experiment = setting.experiment();

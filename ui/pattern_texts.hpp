@@ -47,6 +47,11 @@ public:
     // with the experiment when it is another.
     static QString setting(const pattern::Setting& setting);
 
+    // What an exported picture says under its strip, and its metadata:
+    // "a = 12 µm · d = 50 µm · λ = 633 nm · N = 2 · D = 1,00 m" (the lamp
+    // for λ in white light, no d behind one slit, the slits' overlap).
+    static QString caption(const pattern::Setting& setting);
+
     // A file's name for a setting, without its extension, in ASCII that
     // any file system takes: "fentes-a12-d50-633nm", "fente-a12-633nm",
     // "fentes3-a12-d50-633nm-D150cm", "fentes-a12-d50-D65".

@@ -5,6 +5,7 @@
 // picture.
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -66,6 +67,19 @@ QString outputPath(const char* name)
     return QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/") + QLatin1String(name);
 }
 
+// The text an SVG writes below `top`, its runs (one per script) joined.
+QString svgCaption(const QString& svg, int top)
+{
+    QString text;
+    const QRegularExpression run(QStringLiteral("<text[^>]* y=\"([0-9.]+)\"[^>]*>([^<]*)</text>"));
+    for (auto m = run.globalMatch(svg); m.hasNext();) {
+        const QRegularExpressionMatch found = m.next();
+        if (found.captured(1).toDouble() > top)
+            text += found.captured(2);
+    }
+    return text;
+}
+
 // The rectangle of the window the exported picture shows.
 QRect pictureArea(const TForm1& form) { return form.Chart1->geometry().united(form.pic->geometry()); }
 
@@ -93,6 +107,8 @@ private slots:
     void csvIsWhatTheWindowShows();
     void picturesOpenWithTheirCurveAndStrip();
     void svgIsClippedToThePlotLikeTheOtherFormats();
+    void picturesSayWhatTheyShow_data();
+    void picturesSayWhatTheyShow();
     void copiesThePictureToTheClipboard();
     void failedWriteReportsAndKeepsTheOldFile();
     void failedExportFromTheMenuSaysSoInAMessageBox();
@@ -587,7 +603,11 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     QCOMPARE(w.exports()->savePicture(png).error, QString());
     const QImage image(png);
     const qreal scale = 2 * w.form.screen()->devicePixelRatio();
-    QCOMPARE(image.size(), area.size() * scale);
+    // The chart and the strip, and the caption under them.
+    const QSize size = w.exports()->pictureSize();
+    QCOMPARE(size.width(), area.width());
+    QVERIFY(size.height() > area.height());
+    QCOMPARE(image.size(), size * scale);
     QCOMPARE(image.pixelColor(stripAt * scale), stripCentre);
     QCOMPARE(image.pixelColor((peak * scale + QPointF(0, 1)).toPoint()), curve);
     QVERIFY(image.save(outputPath("exported-picture.png")));
@@ -597,7 +617,7 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     QCOMPARE(w.exports()->savePicture(svg).error, QString());
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox(), QRect(QPoint(), area.size()));
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(), size));
     QFile svgFile(svg);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     const QByteArray svgText = svgFile.readAll();
@@ -606,7 +626,7 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     const QRegularExpressionMatch widthMatch = width.match(QString::fromUtf8(svgText));
     QVERIFY2(widthMatch.hasMatch(), svgText.left(400).constData());
     QVERIFY(std::fabs(widthMatch.captured(1).toDouble() - area.width() * 25.4 / 96) < 0.01);
-    QImage drawn(area.size() * 2, QImage::Format_RGB32);
+    QImage drawn(size * 2, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     renderer.render(&painter);
@@ -629,7 +649,7 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
             .match(QString::fromLatin1(bytes));
     QVERIFY(box.hasMatch());
     QVERIFY(std::fabs(box.captured(1).toDouble() - area.width() * 0.75) < 0.5);
-    QVERIFY(std::fabs(box.captured(2).toDouble() - area.height() * 0.75) < 0.5);
+    QVERIFY(std::fabs(box.captured(2).toDouble() - size.height() * 0.75) < 0.5);
 
     QVERIFY(!w.exports()->savePicture(folder.filePath(QStringLiteral("motif.bmp"))).ok());
 }
@@ -658,7 +678,7 @@ void ChartToolsTest::svgIsClippedToThePlotLikeTheOtherFormats()
         const QString path = folder.filePath(name);
         const ChartExport::Outcome outcome = w.exports()->savePicture(path);
         QSvgRenderer renderer(path);
-        QImage drawn(area.size(), QImage::Format_RGB32);
+        QImage drawn(renderer.viewBox().size(), QImage::Format_RGB32);
         drawn.fill(Qt::white);
         QPainter painter(&drawn);
         renderer.render(&painter);
@@ -697,12 +717,113 @@ void ChartToolsTest::svgIsClippedToThePlotLikeTheOtherFormats()
     w.tools()->clearFrozen->trigger();
 }
 
+void ChartToolsTest::picturesSayWhatTheyShow_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("light");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<QString>("caption");
+    const int mono = static_cast<int>(model::Light::monochromatic);
+    QTest::newRow("the window's own")
+        << 2 << 100 << mono << 12 << 50 << "a = 12 µm · d = 50 µm · λ = 633 nm · N = 2 · D = 1,00 m";
+    QTest::newRow("five slits in daylight at 1.5 m")
+        << 5 << 150 << static_cast<int>(model::Light::daylightD65) << 20 << 40
+        << "a = 20 µm · d = 40 µm · lumière blanche (D65) · N = 5 · D = 1,50 m";
+    QTest::newRow("one slit: no d") << 1 << 300 << mono << 30 << 50
+                                    << "a = 30 µm · λ = 633 nm · N = 1 · D = 3,00 m";
+    QTest::newRow("overlapping slits, lamp A")
+        << 20 << 50 << static_cast<int>(model::Light::incandescentA) << 100 << 20
+        << "a = 100 µm · d = 20 µm · lumière blanche (A) · N = 20 · D = 0,50 m · les fentes se chevauchent";
+}
+
+// Every picture taken out says its setting under the strip, on from the
+// start and off from the menu, and in its metadata either way: PNG, SVG,
+// PDF and the clipboard's.
+void ChartToolsTest::picturesSayWhatTheyShow()
+{
+    QFETCH(int, slits);
+    QFETCH(int, distance);
+    QFETCH(int, light);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(QString, caption);
+    Window w;
+    pattern::Setting setting = w.form.setting();
+    setting.slits = slits;
+    setting.distanceCentimetres = distance;
+    setting.light = static_cast<model::Light>(light);
+    setting.widthMicrometres = width;
+    setting.separationMicrometres = separation;
+    w.form.setSetting(setting);
+    w.form.Series1->refresh();  // the curve drawn now, not at the next event loop
+    QVERIFY(w.tools()->pictureCaption->isChecked());
+    QCOMPARE(w.exports()->caption(), caption);
+    const QRect area = pictureArea(w.form);
+    const QRect band = w.exports()->captionArea();
+    QCOMPARE(band.top(), area.height());
+    QCOMPARE(band.width(), area.width());
+    // The band holds text: dark pixels on the window's ground, centred.
+    const auto inked = [&](const QImage& image, qreal scale) {
+        const QRect at(band.topLeft() * scale, band.size() * scale);
+        const QRgb ground = image.pixel(at.topLeft());
+        int ink = 0, left = image.width(), right = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (qGray(image.pixel(x, y)) + 60 < qGray(ground)) {
+                    ++ink;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int middle = (left + right) / 2;
+        return ink > 100 && std::abs(middle - at.center().x()) <= 2 * scale;
+    };
+    const QImage png = w.exports()->pngPicture(2);
+    QCOMPARE(png.text(QStringLiteral("Description")), caption);
+    QVERIFY(inked(png.convertToFormat(QImage::Format_RGB32), 2));
+    if (QTest::currentDataTag() == QByteArray("overlapping slits, lamp A"))
+        QVERIFY(png.save(outputPath("captioned-picture.png")));
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("motif.svg"));
+    QCOMPARE(w.exports()->savePicture(svg).error, QString());
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svgFile.readAll());
+    svgFile.close();
+    QVERIFY2(svgText.contains(QStringLiteral("<desc>%1</desc>").arg(caption)), qPrintable(svgText.left(600)));
+    QCOMPARE(svgCaption(svgText, area.height()), caption);
+    const QString pdf = folder.filePath(QStringLiteral("motif.pdf"));
+    QCOMPARE(w.exports()->savePicture(pdf).error, QString());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    w.tools()->copyPicture->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), w.exports()->pictureSize() * w.form.devicePixelRatioF());
+    QVERIFY(inked(copied.convertToFormat(QImage::Format_RGB32), w.form.devicePixelRatioF()));
+
+    // Off: the chart and the strip alone, as before; the metadata keeps it.
+    w.tools()->pictureCaption->trigger();
+    QVERIFY(!w.exports()->isCaptioned());
+    QCOMPARE(w.exports()->pictureSize(), area.size());
+    const QImage bare = w.exports()->pngPicture(1);
+    QCOMPARE(bare.size(), area.size());
+    QCOMPARE(bare.text(QStringLiteral("Description")), caption);
+    QCOMPARE(w.exports()->savePicture(svg).error, QString());
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString bareSvg = QString::fromUtf8(svgFile.readAll());
+    QVERIFY(bareSvg.contains(QStringLiteral("<desc>%1</desc>").arg(caption)));
+    QCOMPARE(svgCaption(bareSvg, area.height()), QString());
+    w.tools()->pictureCaption->trigger();
+    QVERIFY(w.exports()->isCaptioned());
+}
+
 void ChartToolsTest::copiesThePictureToTheClipboard()
 {
     Window w;
     w.tools()->copyPicture->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), pictureArea(w.form).size() * w.form.devicePixelRatioF());
+    QCOMPARE(copied.size(), w.exports()->pictureSize() * w.form.devicePixelRatioF());
+    QCOMPARE(w.exports()->pictureSize().width(), pictureArea(w.form).width());
 }
 
 void ChartToolsTest::failedWriteReportsAndKeepsTheOldFile()
@@ -781,14 +902,14 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(
-        entries,
-        QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière", "Décaler la vue à &gauche",
-                     "Décaler la vue à dr&oite", "E&xpérience…", "Comparer avec une &mesure…",
-                     "Repères &théoriques", "&Zéros entre les franges (N fentes)", "&Figer la courbe",
-                     "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
-                     "Exporter les &données (CSV)…", "Exporter les données (CSV, ta&bleur français)…",
-                     "Mode &présentation", "Contraste é&levé"}));
+    QCOMPARE(entries, QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière",
+                                   "Décaler la vue à &gauche", "Décaler la vue à dr&oite", "E&xpérience…",
+                                   "Comparer avec une &mesure…", "Repères &théoriques",
+                                   "&Zéros entre les franges (N fentes)", "&Figer la courbe",
+                                   "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
+                                   "Le réglage &sous les images", "Exporter les &données (CSV)…",
+                                   "Exporter les données (CSV, ta&bleur français)…", "Mode &présentation",
+                                   "Contraste é&levé"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)

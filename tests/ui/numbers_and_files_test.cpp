@@ -347,7 +347,8 @@ void NumbersAndFilesTest::pngDensityMatchesItsPixelsAndItsTextSaysTheSetting()
     QFETCH(double, ratio);
     QFETCH(int, dotsPerMetre);
     Window w(20, 50, 233);
-    const QString setting = QStringLiteral("a = 20 µm, d = 50 µm, 633 nm");
+    // The caption under the picture's strip.
+    const QString setting = QStringLiteral("a = 20 µm · d = 50 µm · λ = 633 nm · N = 2 · D = 1,00 m");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(QImageWriter(&buffer, "PNG").write(w.exports().pngPicture(ratio)));
