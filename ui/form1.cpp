@@ -20,6 +20,7 @@
 #include "ui/fringe_model.hpp"
 #include "ui/homepage.hpp"
 #include "ui/measurement_tools.hpp"
+#include "ui/panel_dock.hpp"
 #include "ui/pattern_presenter.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/presentation.hpp"
@@ -114,9 +115,12 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 
     presentation_ =
         new Presentation(*this, *Chart1, *chartTools->presentationMode, *chartTools->highContrast);
+    panelDock_ = new PanelDock(*this, *presentation_);
+    measurementTools->showBesideWindow = [this](QDialog& panel) { panelDock_->show(panel); };
     presentation_->laidOut = [this](double factor) {
         alignChartWithStrip();
         slitRow_->setPixelScale(factor);
+        panelDock_->laidOut(factor);
     };
     connectHandler(chartTools->presentationMode, &QAction::toggled,
                    [this](QObject*) { presentation_->setOn(chartTools->presentationMode->isChecked()); });
@@ -208,7 +212,7 @@ void TForm1::ExperimentClick(QObject*)
     // Opened, the panel takes the keyboard; already open, it only comes
     // into view, and the keys typed next go on where they were going.
     const bool open = experimentPanel().isVisible();
-    experimentPanel().show();
+    panelDock_->show(experimentPanel());
     experimentPanel().raise();
     if (!open)
         experimentPanel().activateWindow();

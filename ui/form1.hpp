@@ -14,6 +14,7 @@
 class ChartTools;
 class ExperimentPanel;
 class MeasurementTools;
+class PanelDock;
 class PatternPresenter;
 class Presentation;
 class SlitRow;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<PatternPresenter> presenter_;
     ExperimentPanel* experimentPanel_ = nullptr;
     Presentation* presentation_ = nullptr;
+    PanelDock* panelDock_ = nullptr;  // where the panels stand
     // The chart's columns stand over the strip's.
     void alignChartWithStrip();
     void showWidth();

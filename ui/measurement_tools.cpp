@@ -127,7 +127,10 @@ void MeasurementTools::showPanel()
     // Opened, the panel takes the keyboard; already open, it only comes
     // into view, and the keys typed next go on where they were going.
     const bool open = panel().isVisible();
-    panel().show();
+    if (showBesideWindow)
+        showBesideWindow(panel());
+    else
+        panel().show();
     panel().raise();
     if (!open)
         panel().activateWindow();

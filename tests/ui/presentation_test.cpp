@@ -5,6 +5,9 @@
 // and back to the window exactly as it was. Frozen curves each with their
 // own dashes, named in the legend.
 #include <QAction>
+#include <QDialog>
+#include <QFontInfo>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -14,7 +17,10 @@
 #include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
+#include "ui/form1.hpp"
 #include "ui/high_contrast.hpp"
+#include "ui/measurement_panel.hpp"
+#include "ui/measurement_tools.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/presentation.hpp"
 #include "ui/slit_row.hpp"
@@ -116,6 +122,8 @@ private slots:
     void fillsTheScreenAndComesBackExactly();
     void highContrastIsBrightOnBlackAndGoesWithThePresentation();
     void disabledControlsLookDisabledInHighContrast();
+    void panelsOpenBesideTheWindowAndMoveWithIt();
+    void panelsInThePresentationLeaveTheChartInView();
     void slidersStillMoveTheDiagramInLayoutUnits();
     void aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximised();
     void rowOfSlitsKeepsItsScaleAtTheFactor();
@@ -348,6 +356,122 @@ void PresentationTest::disabledControlsLookDisabledInHighContrast()
     use(w, Way::escape);
     white.light = model::Light::monochromatic;
     w.form.setSetting(white);
+}
+
+namespace {
+// The window's panels, opened from its menu; the measurement's without a file.
+QList<QDialog*> openPanels(Window& w)
+{
+    w.form.measurementTools->chooseFile = [] { return QString(); };
+    w.tools().showExperiment->trigger();
+    w.tools().compareMeasurement->trigger();
+    return {&w.form.experimentPanel(), &w.form.measurementTools->panel()};
+}
+
+// A rectangle of a window on the screen.
+QRect onScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); }
+
+// The window and its panels as the screen shows them, the panels over it.
+QImage screenShot(TForm1& form, const QList<QDialog*>& panels)
+{
+    QImage shot(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    shot.fill(Qt::darkGray);
+    QPainter p(&shot);
+    p.drawImage(form.frameGeometry().topLeft(), grabShown(form));
+    for (QDialog* panel : panels)
+        if (panel->isVisible())
+            p.drawImage(panel->geometry().topLeft(), panel->grab().toImage());
+    return shot;
+}
+}  // namespace
+
+// Opened, each panel stands beside the window on the side with room, on
+// the screen, clear of the window; moved with the window.
+void PresentationTest::panelsOpenBesideTheWindowAndMoveWithIt()
+{
+    Window w;
+    const QRect available = w.form.screen()->availableGeometry();
+    w.form.move(available.left() + 300, available.top() + 100);
+    ONDAVIX_TRY_COMPARE(w.form.pos(), QPoint(available.left() + 300, available.top() + 100));
+    const QList<QDialog*> panels = openPanels(w);
+    for (QDialog* panel : panels) {
+        ONDAVIX_TRY_VERIFY(panel->isVisible());
+        QVERIFY2(!panel->frameGeometry().intersects(w.form.frameGeometry()), qPrintable(panel->objectName()));
+        QVERIFY(available.contains(panel->frameGeometry()));
+        QVERIFY(panel->frameGeometry().left() > w.form.frameGeometry().right());  // the room is on the right
+    }
+    QVERIFY(!panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()));
+    QVERIFY(screenShot(w.form, panels).save(outputPath(QStringLiteral("panels-beside-the-window.png"))));
+    // Moved with the window.
+    const QPoint before = panels[0]->pos();
+    w.form.move(w.form.pos() + QPoint(-40, 30));
+    ONDAVIX_TRY_COMPARE(panels[0]->pos(), before + QPoint(-40, 30));
+    // Near the screen's right edge, a panel opened anew goes to the left.
+    for (QDialog* panel : panels)
+        panel->close();
+    w.form.move(available.right() + 1 - w.form.frameGeometry().width() - 20, available.top() + 100);
+    ONDAVIX_TRY_VERIFY(w.form.frameGeometry().right() > available.right() - 40);
+    w.tools().showExperiment->trigger();
+    QDialog* experiment = panels[0];
+    ONDAVIX_TRY_VERIFY(experiment->isVisible());
+    QVERIFY(experiment->frameGeometry().right() < w.form.frameGeometry().left());
+    QVERIFY(available.contains(experiment->frameGeometry()));
+    experiment->close();
+}
+
+// Presenting on 1920 x 1080, the open panels stand in a column the layout
+// leaves right of the chart, at the presentation's scale and in its
+// colours; no panel hides any of the chart. Leaving, they go back beside
+// the window at their own size and colours.
+void PresentationTest::panelsInThePresentationLeaveTheChartInView()
+{
+    Window w;
+    const QList<QDialog*> panels = openPanels(w);
+    QList<int> fontSizes;
+    for (QDialog* panel : panels) {
+        ONDAVIX_TRY_VERIFY(panel->isVisible());
+        fontSizes << QFontInfo(panel->font()).pixelSize();
+    }
+    use(w, Way::key);
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QTest::keyClick(&w.form, Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(w.tools().highContrast->isChecked());
+    QCoreApplication::processEvents();
+    const QRect chart = onScreen(w.chart());
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        QDialog* panel = panels[i];
+        ONDAVIX_TRY_VERIFY(panel->isVisible());
+        QVERIFY2(!panel->frameGeometry().intersects(chart),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 over the chart")
+                                .arg(panel->objectName())
+                                .arg(panel->x())
+                                .arg(panel->y())
+                                .arg(panel->width())
+                                .arg(panel->height())));
+        QVERIFY(QRect(0, 0, kScreenWidth, kScreenHeight).contains(panel->frameGeometry()));
+        // Beside the chart, right of it, in the presentation's colours and scale.
+        QVERIFY(panel->frameGeometry().left() > chart.right());
+        QCOMPARE(panel->palette().color(QPalette::Window), HighContrast::kGround);
+        QVERIFY(QFontInfo(panel->font()).pixelSize() > fontSizes[i] * 1.5);
+    }
+    QVERIFY(!panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()));
+    // The chart still fills the screen's height but for the strip and the controls.
+    QVERIFY(chart.height() > kScreenHeight * 0.6);
+    QVERIFY(screenShot(w.form, panels).save(outputPath(QStringLiteral("presentation-with-panels.png"))));
+
+    // A panel closed gives its room back to the chart; the other stays clear.
+    panels[1]->close();
+    ONDAVIX_TRY_VERIFY(onScreen(w.chart()).width() > chart.width() ||
+                       onScreen(w.chart()).height() > chart.height() ||
+                       !panels[0]->frameGeometry().intersects(onScreen(w.chart())));
+    QVERIFY(!panels[0]->frameGeometry().intersects(onScreen(w.chart())));
+
+    use(w, Way::escape);
+    ONDAVIX_TRY_VERIFY(!w.form.isFullScreen());
+    ONDAVIX_TRY_VERIFY(!panels[0]->frameGeometry().intersects(w.form.frameGeometry()));
+    QCOMPARE(QFontInfo(panels[0]->font()).pixelSize(), fontSizes[0]);
+    QVERIFY(panels[0]->palette().color(QPalette::Window) != HighContrast::kGround);
+    panels[0]->close();
 }
 
 void PresentationTest::slidersStillMoveTheDiagramInLayoutUnits()
