@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panel_dock.hpp"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -100,34 +102,57 @@ void PanelDock::show(QDialog& panel)
     panel.show();
 }
 
-void PanelDock::dock(Docked& d, double factor, const QRect& column)
+// Before it is first docked: the panel's width as it stands.
+static void noteLayoutWidth(int& width, const QDialog& panel)
+{
+    width = std::max(panel.width(), panel.sizeHint().width());
+}
+
+void PanelDock::dock(Docked& d, double factor, const QSize& room)
 {
     QDialog& panel = *d.panel;
     if (!d.docked) {
         d.docked = true;
-        d.ownFont = panel.testAttribute(Qt::WA_SetFont);
-        d.font = panel.font();
+        d.fonts.clear();
+        if (panel.testAttribute(Qt::WA_SetFont))
+            d.fonts.push_back({&panel, panel.font()});
+        for (QWidget* control : panel.findChildren<QWidget*>())
+            if (control->testAttribute(Qt::WA_SetFont))
+                d.fonts.push_back({control, control->font()});
         d.ownPalette = panel.testAttribute(Qt::WA_SetPalette);
         d.palette = panel.palette();
         d.minimum = panel.minimumSize();
         d.maximum = panel.maximumSize();
     }
-    // The presentation's scale: its text drawn larger, not blown up.
-    QFont larger = d.font;
-    if (d.font.pixelSize() > 0)
-        larger.setPixelSize(static_cast<int>(std::lround(d.font.pixelSize() * factor)));
-    else
-        larger.setPointSizeF(d.font.pointSizeF() * factor);
-    panel.setFont(larger);
+    // The presentation's scale: each font the layout set, drawn larger,
+    // not blown up.
+    for (const OwnFont& own : d.fonts) {
+        if (!own.widget)
+            continue;
+        QFont larger = own.font;
+        if (own.font.pixelSize() > 0)
+            larger.setPixelSize(static_cast<int>(std::lround(own.font.pixelSize() * factor)));
+        else
+            larger.setPointSizeF(own.font.pointSizeF() * factor);
+        own.widget->setFont(larger);
+    }
     if (presentation_.inHighContrast())
         panel.setPalette(HighContrast::palette());
     else if (d.ownPalette)
         panel.setPalette(d.palette);
     else
         panel.setPalette(QPalette());
+    // The column's width, and no taller than the room left in it: its
+    // layout asked again at the larger text first.
     panel.setMinimumSize(0, 0);
-    panel.setFixedWidth(column.width());
-    panel.adjustSize();
+    panel.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QLayout* layout : panel.findChildren<QLayout*>())
+        layout->invalidate();
+    if (panel.layout())
+        panel.layout()->activate();
+    panel.setFixedWidth(room.width());
+    panel.setFixedHeight(std::clamp(panel.sizeHint().height(), 1, std::max(1, room.height())));
 }
 
 void PanelDock::undock(Docked& d)
@@ -136,10 +161,9 @@ void PanelDock::undock(Docked& d)
         return;
     QDialog& panel = *d.panel;
     d.docked = false;
-    if (d.ownFont)
-        panel.setFont(d.font);
-    else
-        panel.setFont(QFont());
+    for (const OwnFont& own : d.fonts)
+        if (own.widget)
+            own.widget->setFont(own.font);
     if (d.ownPalette)
         panel.setPalette(d.palette);
     else
@@ -153,20 +177,42 @@ void PanelDock::undock(Docked& d)
 // its top; the column is kept while one is open.
 void PanelDock::restack()
 {
-    bool anyOpen = false;
-    for (const Docked& d : panels_)
-        anyOpen = anyOpen || (d.panel && d.panel->isVisible());
-    presentation_.setSideRoom(anyOpen ? kColumnLayoutWidth : 0);
+    // As wide as the widest open panel asks for at the layout's scale.
+    int wide = 0;
+    for (Docked& d : panels_) {
+        if (!d.panel || !d.panel->isVisible())
+            continue;
+        if (!d.docked)
+            noteLayoutWidth(d.layoutWidth, *d.panel);
+        wide = std::max(wide, d.layoutWidth + 2 * kGap);
+    }
+    presentation_.setSideRoom(wide);
     const QRect column = presentation_.sideColumn();
     if (column.isEmpty())
         return;
     const QRect inScreen(window_.mapToGlobal(column.topLeft()), column.size());
     const int inner = std::max(1, inScreen.width() - 2 * kGap);
+    // The panels' text at the presentation's scale, or smaller where at
+    // that scale they would not all stand one above the other.
+    const auto stacked = [&](double scale) {
+        int tall = kGap;
+        for (Docked& d : panels_)
+            if (d.panel && d.panel->isVisible()) {
+                dock(d, scale, QSize(inner, QWIDGETSIZE_MAX));
+                tall += d.panel->frameGeometry().height() + kGap;
+            }
+        return tall;
+    };
+    // What does not grow with the text (a slider's length, the report's
+    // least size) is why a few tries may be needed.
+    double scale = factor_;
+    for (int tries = 0, tall = stacked(scale); tall > inScreen.height() && tries < 4; ++tries)
+        tall = stacked(scale *= 0.97 * inScreen.height() / tall);
     int top = inScreen.top() + kGap;
     for (Docked& d : panels_) {
         if (!d.panel || !d.panel->isVisible())
             continue;
-        dock(d, factor_, QRect(0, 0, inner, inScreen.height()));
+        dock(d, factor_, QSize(inner, inScreen.bottom() + 1 - kGap - top));
         d.panel->move(inScreen.left() + kGap, top);
         top += d.panel->frameGeometry().height() + kGap;
         d.panel->raise();

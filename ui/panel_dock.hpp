@@ -30,9 +30,6 @@ public:
     // opens, not moved when it is already open).
     void show(QDialog& panel);
 
-    // The layout's width the presentation keeps for the panels, in layout
-    // units: none while none is open.
-    static constexpr int kColumnLayoutWidth = 250;
     // After the presentation laid the window out (factor 1: back).
     void laidOut(double factor);
 
@@ -44,19 +41,24 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A font the layout set on the panel or one of its controls.
+    struct OwnFont {
+        QPointer<QWidget> widget;
+        QFont font;
+    };
     struct Docked {
         QPointer<QDialog> panel;
-        QFont font;
-        bool ownFont = false;
+        std::vector<OwnFont> fonts;
         QPalette palette;
         bool ownPalette = false;
         QSize minimum, maximum;
+        int layoutWidth = 0;  // its width at the layout's scale, as it asks for it
         bool docked = false;
     };
     Docked& known(QDialog& panel);
     void placeBeside(QDialog& panel) const;
     // The open panels into the presentation's column, or back out of it.
-    void dock(Docked& d, double factor, const QRect& column);
+    void dock(Docked& d, double factor, const QSize& room);
     void undock(Docked& d);
     void restack();
     bool presenting() const;

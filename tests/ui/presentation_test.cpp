@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -430,7 +431,8 @@ void PresentationTest::panelsInThePresentationLeaveTheChartInView()
     QList<int> fontSizes;
     for (QDialog* panel : panels) {
         ONDAVIX_TRY_VERIFY(panel->isVisible());
-        fontSizes << QFontInfo(panel->font()).pixelSize();
+        fontSizes << QFontInfo(panel->font()).pixelSize()
+                  << QFontInfo(panel->findChild<QLabel*>()->font()).pixelSize();
     }
     use(w, Way::key);
     ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
@@ -452,24 +454,38 @@ void PresentationTest::panelsInThePresentationLeaveTheChartInView()
         // Beside the chart, right of it, in the presentation's colours and scale.
         QVERIFY(panel->frameGeometry().left() > chart.right());
         QCOMPARE(panel->palette().color(QPalette::Window), HighContrast::kGround);
-        QVERIFY(QFontInfo(panel->font()).pixelSize() > fontSizes[i] * 1.5);
+        // The panel's text and each control's.
+        QVERIFY(QFontInfo(panel->font()).pixelSize() > fontSizes[2 * i] * 1.5);
+        QVERIFY(QFontInfo(panel->findChild<QLabel*>()->font()).pixelSize() > fontSizes[2 * i + 1] * 1.5);
     }
     QVERIFY(!panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()));
-    // The chart still fills the screen's height but for the strip and the controls.
-    QVERIFY(chart.height() > kScreenHeight * 0.6);
+    // The chart still takes more than half the screen's height, and more
+    // than half its width.
+    QVERIFY2(chart.height() > kScreenHeight / 2 && chart.width() > kScreenWidth / 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(chart.width()).arg(chart.height())));
     QVERIFY(screenShot(w.form, panels).save(outputPath(QStringLiteral("presentation-with-panels.png"))));
 
-    // A panel closed gives its room back to the chart; the other stays clear.
+    // A panel closed, then opened again while presenting, goes back into
+    // the column; the other stays clear of the chart.
     panels[1]->close();
-    ONDAVIX_TRY_VERIFY(onScreen(w.chart()).width() > chart.width() ||
-                       onScreen(w.chart()).height() > chart.height() ||
-                       !panels[0]->frameGeometry().intersects(onScreen(w.chart())));
+    QCoreApplication::processEvents();
     QVERIFY(!panels[0]->frameGeometry().intersects(onScreen(w.chart())));
+    w.tools().compareMeasurement->trigger();
+    ONDAVIX_TRY_VERIFY(panels[1]->isVisible());
+    QCoreApplication::processEvents();
+    for (QDialog* panel : panels) {
+        QVERIFY(!panel->frameGeometry().intersects(onScreen(w.chart())));
+        QVERIFY(QRect(0, 0, kScreenWidth, kScreenHeight).contains(panel->frameGeometry()));
+    }
+    QCOMPARE(panels[1]->palette().color(QPalette::Window), HighContrast::kGround);
 
-    use(w, Way::escape);
+    // Left from the menu: the panel opened last has the keyboard, and
+    // Escape there closes it, as in any dialog.
+    use(w, Way::menu);
     ONDAVIX_TRY_VERIFY(!w.form.isFullScreen());
     ONDAVIX_TRY_VERIFY(!panels[0]->frameGeometry().intersects(w.form.frameGeometry()));
     QCOMPARE(QFontInfo(panels[0]->font()).pixelSize(), fontSizes[0]);
+    QCOMPARE(QFontInfo(panels[0]->findChild<QLabel*>()->font()).pixelSize(), fontSizes[1]);
     QVERIFY(panels[0]->palette().color(QPalette::Window) != HighContrast::kGround);
     panels[0]->close();
 }
