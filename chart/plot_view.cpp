@@ -13,6 +13,7 @@
 
 #include "accessibility/contrast.hpp"
 #include "chart/axis_labels.hpp"
+#include "chart/vector_clip.hpp"
 
 namespace chart {
 
@@ -400,7 +401,9 @@ void PlotView::paintKeptCurves(QPainter& p, const QList<KeptCurve>& curves,
     if (curves.isEmpty())
         return;
     p.save();
-    p.setClipRect(plotArea());
+    const QRect clip = plotArea();
+    p.setClipRect(clip);
+    const bool cut = keepsNoClip(p);
     for (std::size_t i = 0; i < segments.size() && i < static_cast<std::size_t>(curves.size()); ++i) {
         const KeptCurve& curve = curves[static_cast<qsizetype>(i)];
         if (curve.dots) {
@@ -409,15 +412,25 @@ void PlotView::paintKeptCurves(QPainter& p, const QList<KeptCurve>& curves,
             const QColor colour = curveColour(curve.colour);
             for (const QPointF& point : curve.points) {
                 const QPointF at = pixelOf(point);
-                p.fillRect(QRectF(std::round(at.x()) - dot / 2, std::round(at.y()) - dot / 2, dot, dot),
-                           colour);
+                QRectF square(std::round(at.x()) - dot / 2, std::round(at.y()) - dot / 2, dot, dot);
+                if (cut)
+                    square = square.intersected(clip);
+                if (!square.isEmpty())
+                    p.fillRect(square, colour);
             }
             continue;
         }
-        p.setPen(keptPen(curve));
+        const QPen pen = keptPen(curve);
+        p.setPen(pen);
+        const QRectF within = strokeWithin(clip, pen.widthF());
         const std::vector<QLineF>& lines = segments[i];
         if (curve.dashes.isEmpty() || lines.empty()) {
-            p.drawLines(lines.data(), static_cast<int>(lines.size()));
+            if (cut) {
+                const std::vector<QLineF> kept = linesWithin(lines, within);
+                p.drawLines(kept.data(), static_cast<int>(kept.size()));
+            } else {
+                p.drawLines(lines.data(), static_cast<int>(lines.size()));
+            }
             continue;
         }
         // One line, not one per segment, so that the dashes run on from
@@ -427,7 +440,11 @@ void PlotView::paintKeptCurves(QPainter& p, const QList<KeptCurve>& curves,
         joined << lines.front().p1();
         for (const QLineF& l : lines)
             joined << l.p2();
-        p.drawPolyline(joined);
+        if (cut)
+            for (const QPolygonF& run : polylineWithin(joined, within))
+                p.drawPolyline(run);
+        else
+            p.drawPolyline(joined);
     }
     p.restore();
 }
@@ -489,10 +506,12 @@ void PlotView::paintResidualGround(QPainter& p, const Residuals& residuals) cons
     p.setClipRect(band);
     // A band of its own, set off from the curves above it.
     p.fillRect(band, QColor(40, 40, 40, 230));
+    // Where nothing clips, the lines' square ends stop a pixel short.
+    const int end = keepsNoClip(p) ? 1 : 0;
     p.setPen(QPen(look_.gridColour, 0));
-    p.drawLine(band.topLeft(), band.topRight());
+    p.drawLine(band.topLeft() + QPoint(end, 0), band.topRight() - QPoint(end, 0));
     p.setPen(QPen(look_.gridColour, 0, Qt::DotLine));
-    p.drawLine(QPointF(band.left(), middle), QPointF(band.right(), middle));
+    p.drawLine(QPointF(band.left() + end, middle), QPointF(band.right() - end, middle));
     p.restore();
 }
 
@@ -502,16 +521,25 @@ void PlotView::paintResidualInk(QPainter& p, const Residuals& residuals) const
     const auto [middle, perUnit] = residualScale(band, residuals);
     p.save();
     p.setClipRect(band);
+    const bool cut = keepsNoClip(p);
     if (!residuals.label.isEmpty()) {
         p.setFont(labelFont_);
         p.setPen(Qt::white);
-        p.drawText(band.adjusted(4, 1, -4, -1), Qt::AlignLeft | Qt::AlignTop, residuals.label);
+        const QRect room = band.adjusted(4, 1, -4, -1);
+        // Where nothing clips, a label too long for the band is shortened.
+        const QString label =
+            cut ? QFontMetrics(labelFont_).elidedText(residuals.label, Qt::ElideRight, room.width())
+                : residuals.label;
+        p.drawText(room, Qt::AlignLeft | Qt::AlignTop, label);
     }
     const int dot = pixels(2);
     for (const QPointF& r : residuals.points) {
         const double x = std::round(pixelOf({r.x(), 0}).x());
-        p.fillRect(QRectF(x - dot / 2, std::round(middle - r.y() * perUnit) - dot / 2, dot, dot),
-                   residuals.colour);
+        QRectF square(x - dot / 2, std::round(middle - r.y() * perUnit) - dot / 2, dot, dot);
+        if (cut)
+            square = square.intersected(band);
+        if (!square.isEmpty())
+            p.fillRect(square, residuals.colour);
     }
     p.restore();
 }
@@ -614,8 +642,14 @@ void PlotView::paintLiveCurve(QPainter& p, const std::vector<QLineF>& segments, 
     if (isZoomed())
         p.setClipRect(plotArea());
     // Square ends, not smoothed.
-    p.setPen(QPen(curveColour(colour), lineWidth(2), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.drawLines(segments.data(), static_cast<int>(segments.size()));
+    const QPen pen(curveColour(colour), lineWidth(2), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.setPen(pen);
+    if (isZoomed() && keepsNoClip(p)) {
+        const std::vector<QLineF> kept = linesWithin(segments, strokeWithin(plotArea(), pen.widthF()));
+        p.drawLines(kept.data(), static_cast<int>(kept.size()));
+    } else {
+        p.drawLines(segments.data(), static_cast<int>(segments.size()));
+    }
     p.restore();
 }
 

@@ -4,42 +4,42 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../ui/chart_export.cpp" line="124"/>
+        <location filename="../ui/chart_export.cpp" line="149"/>
         <source>%1&#x202f;: format inconnu&#x202f;; choisissez un nom en .png, .svg ou .pdf</source>
         <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="153"/>
+        <location filename="../ui/chart_export.cpp" line="178"/>
         <source>%1 est en lecture seule&#x202f;: il reste tel qu&apos;il était.</source>
         <translation>%1 is read-only: it stays as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="157"/>
+        <location filename="../ui/chart_export.cpp" line="182"/>
         <source>%1 existe déjà. Le remplacer ?</source>
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="164"/>
+        <location filename="../ui/chart_export.cpp" line="189"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="166"/>
+        <location filename="../ui/chart_export.cpp" line="191"/>
         <source>Images (*.png *.svg *.pdf)</source>
         <translation>Pictures (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="178"/>
+        <location filename="../ui/chart_export.cpp" line="203"/>
         <source>Exporter les données</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="179"/>
+        <location filename="../ui/chart_export.cpp" line="205"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="194"/>
+        <location filename="../ui/chart_export.cpp" line="220"/>
         <source>%1 n&apos;a pas été écrit&#x202f;; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
 %2</source>
         <translation>%1 was not written; a file that was there is left as it was.
@@ -114,22 +114,22 @@
         <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="71"/>
+        <location filename="../ui/chart_tools.cpp" line="76"/>
         <source>Exporter les &amp;données (CSV)…</source>
         <translation>Export &amp;data (CSV)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="72"/>
+        <location filename="../ui/chart_tools.cpp" line="77"/>
         <source>Exporter les données (CSV, ta&amp;bleur français)…</source>
         <translation>Export data (CSV, Fre&amp;nch spreadsheet)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="76"/>
+        <location filename="../ui/chart_tools.cpp" line="81"/>
         <source>Mode &amp;présentation</source>
         <translation>&amp;Presentation mode</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="78"/>
+        <location filename="../ui/chart_tools.cpp" line="83"/>
         <source>Contraste é&amp;levé</source>
         <translation>&amp;High contrast</translation>
     </message>
@@ -139,9 +139,14 @@
         <translation>Photons &amp;one at a time</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="218"/>
+        <location filename="../ui/chart_tools.cpp" line="225"/>
         <source>Photons détectés</source>
         <translation>Photons detected</translation>
+    </message>
+    <message>
+        <location filename="../ui/chart_tools.cpp" line="73"/>
+        <source>Le réglage &amp;sous les images</source>
+        <translation>Setting belo&amp;w the pictures</translation>
     </message>
 </context>
 <context>
@@ -802,7 +807,7 @@ Ondavix home page: &lt;%2&gt;.
     <name>MeasurementTools</name>
     <message>
         <location filename="../ui/measurement_tools.cpp" line="41"/>
-        <location filename="../ui/measurement_tools.cpp" line="273"/>
+        <location filename="../ui/measurement_tools.cpp" line="280"/>
         <source>Comparer avec une mesure</source>
         <translation>Compare with a measurement</translation>
     </message>
@@ -812,41 +817,41 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Measurements (*.csv *.txt *.dat *.png *.jpg *.jpeg);;Measurement files (*.csv *.txt *.dat);;Photographs (*.png *.jpg *.jpeg);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="161"/>
+        <location filename="../ui/measurement_tools.cpp" line="168"/>
         <source>La photographie dépasse 256 Mio&#x202f;: elle n&apos;est pas lue.</source>
         <translation>The photograph is larger than 256 MiB: it is not read.</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="251"/>
+        <location filename="../ui/measurement_tools.cpp" line="258"/>
         <source>une photographie se compare depuis la fenêtre, où l&apos;on trace la ligne et l&apos;échelle</source>
         <translation>a photograph is compared from the window, where the line and the scale are marked</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="274"/>
+        <location filename="../ui/measurement_tools.cpp" line="281"/>
         <source>%1 n&apos;a pas été chargé&#x202f;; ce que montre la courbe reste tel quel.
 %2</source>
         <translation>%1 was not loaded; what the chart shows stays as it was.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="330"/>
+        <location filename="../ui/measurement_tools.cpp" line="337"/>
         <source>Avec ces colonnes, la mesure ne se lit pas&#x202f;; elle reste celle d&apos;avant.
 %1</source>
         <translation>With these columns the measurement cannot be read; it stays the one before.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="455"/>
+        <location filename="../ui/measurement_tools.cpp" line="462"/>
         <source>Résidus&#x202f;: mesure − ajustement</source>
         <translation>Residuals: measurement − fit</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="343"/>
+        <location filename="../ui/measurement_tools.cpp" line="350"/>
         <source>%1, %2 points</source>
         <translation>%1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/measurement_tools.cpp" line="484"/>
+        <location filename="../ui/measurement_tools.cpp" line="491"/>
         <source>Choisissez les longueurs libres, puis « Ajuster ».</source>
         <translation>Choose the free lengths, then “Fit”.</translation>
     </message>
@@ -854,697 +859,717 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>PatternTexts</name>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="28"/>
+        <location filename="../ui/pattern_texts.cpp" line="29"/>
         <source>%1 micromètres</source>
         <translation>%1 micrometres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="37"/>
-        <location filename="../ui/pattern_texts.cpp" line="57"/>
+        <location filename="../ui/pattern_texts.cpp" line="38"/>
+        <location filename="../ui/pattern_texts.cpp" line="58"/>
         <source>%1 nm</source>
         <translation>%1 nm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="40"/>
+        <location filename="../ui/pattern_texts.cpp" line="41"/>
         <source>1 fente</source>
         <translation>1 slit</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="40"/>
+        <location filename="../ui/pattern_texts.cpp" line="41"/>
         <source>%1 fentes</source>
         <translation>%1 slits</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="44"/>
+        <location filename="../ui/pattern_texts.cpp" line="45"/>
         <source>D = %1 m</source>
         <translation>D = %1 m</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="51"/>
+        <location filename="../ui/pattern_texts.cpp" line="52"/>
         <source>lumière blanche (D65)</source>
         <translation>white light (D65)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="53"/>
+        <location filename="../ui/pattern_texts.cpp" line="54"/>
         <source>lumière blanche (A)</source>
         <translation>white light (A)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="78"/>
+        <location filename="../ui/pattern_texts.cpp" line="85"/>
         <source>a = %1 µm, d = %2 µm, %3</source>
         <translation>a = %1 µm, d = %2 µm, %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="82"/>
+        <location filename="../ui/pattern_texts.cpp" line="89"/>
         <source>a = %1 µm, d = %2 µm, %3 nm</source>
         <translation>a = %1 µm, d = %2 µm, %3 nm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="128"/>
+        <location filename="../ui/pattern_texts.cpp" line="164"/>
         <source>Lumière blanche&#x202f;: frange centrale blanche, franges colorées qui s&apos;effacent au-delà de quelques ordres</source>
         <translation>White light: a white central fringe, coloured fringes that wash out after a few orders</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="135"/>
+        <location filename="../ui/pattern_texts.cpp" line="169"/>
+        <source>Interfrange %1 millimètres, demi-largeur de l&apos;enveloppe %2 millimètres</source>
+        <translation>Fringe spacing %1 millimetres, half-width of the envelope %2 millimetres</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="173"/>
         <source>Une seule fente&#x202f;: pas de franges d&apos;interférences, demi-largeur du maximum central %1 millimètres</source>
         <translation>A single slit: no interference fringes, half-width of the central maximum %1 millimetres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="249"/>
+        <location filename="../ui/pattern_texts.cpp" line="314"/>
         <source>a, d, λ et D ne peuvent sortir ensemble&#x202f;: la figure ne dépend que de a/(λD) et d/(λD)&#x202f;; tenez-en au moins deux</source>
         <translation>a, d, λ and D cannot all come out: the pattern depends only on a/(λD) and d/(λD); hold at least two of them</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="251"/>
+        <location filename="../ui/pattern_texts.cpp" line="316"/>
         <source>λ et D ne peuvent être libres ensemble&#x202f;: la figure ne les contient que par leur produit λD</source>
         <translation>λ and D cannot both be free: the pattern holds them only through their product λD</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="256"/>
+        <location filename="../ui/pattern_texts.cpp" line="321"/>
         <source>d ne peut être libre derrière une seule fente&#x202f;: il ne joue aucun rôle</source>
         <translation>d cannot be free behind a single slit: it plays no part</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="258"/>
+        <location filename="../ui/pattern_texts.cpp" line="323"/>
         <source>derrière une seule fente, la figure ne donne qu&apos;un nombre, a/(λD)&#x202f;: une seule longueur libre au plus</source>
         <translation>behind a single slit the pattern gives one number, a/(λD): one free length at most</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="261"/>
+        <location filename="../ui/pattern_texts.cpp" line="326"/>
         <source>la figure ne donne que deux nombres, a/(λD) et d/(λD)&#x202f;: deux longueurs libres au plus</source>
         <translation>the pattern gives two numbers, a/(λD) and d/(λD): two free lengths at most</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="266"/>
+        <location filename="../ui/pattern_texts.cpp" line="331"/>
         <source>l&apos;ajustement n&apos;a pas convergé&#x202f;: essayez d&apos;autres valeurs de départ</source>
         <translation>the fit did not converge: try other starting values</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="268"/>
+        <location filename="../ui/pattern_texts.cpp" line="333"/>
         <source>les paramètres ne se distinguent pas&#x202f;: leurs incertitudes ne sont pas finies</source>
         <translation>the parameters cannot be told apart: their uncertainties are not finite</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="349"/>
+        <location filename="../ui/pattern_texts.cpp" line="414"/>
         <source>Le fichier ne contient aucune mesure&#x202f;: aucune ligne de position et d&apos;intensité.</source>
         <translation>The file holds no measurement: no line of position and intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="351"/>
+        <location filename="../ui/pattern_texts.cpp" line="416"/>
         <source>La %1 ne contient qu&apos;un nombre&#x202f;: il en faut deux par ligne, la position et l&apos;intensité.</source>
         <translation>Only one number on %1: each line needs two, the position and the intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="365"/>
+        <location filename="../ui/pattern_texts.cpp" line="430"/>
         <source>Toutes les intensités sont égales&#x202f;: le fichier ne montre aucune figure à comparer.</source>
         <translation>Every intensity is the same: the file holds no pattern to compare with.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="367"/>
+        <location filename="../ui/pattern_texts.cpp" line="432"/>
         <source>Le fichier dépasse 64 Mio&#x202f;: ce n&apos;est pas une mesure.</source>
         <translation>The file is larger than 64 MiB: it is no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="369"/>
+        <location filename="../ui/pattern_texts.cpp" line="434"/>
         <source>La ligne n&apos;a pas de longueur&#x202f;: tracez-la d&apos;un côté des franges à l&apos;autre.</source>
         <translation>The line has no length: draw it from one side of the fringes to the other.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="371"/>
+        <location filename="../ui/pattern_texts.cpp" line="436"/>
         <source>Les deux points de l&apos;échelle sont confondus&#x202f;: marquez deux points à distance connue.</source>
         <translation>The scale&apos;s two points lie on one another: mark two points a known distance apart.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="374"/>
+        <location filename="../ui/pattern_texts.cpp" line="439"/>
         <source>La distance de l&apos;échelle est nulle&#x202f;: donnez la distance entre ses deux points, en mm.</source>
         <translation>The scale&apos;s distance is zero: give the distance between its two points, in mm.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="381"/>
+        <location filename="../ui/pattern_texts.cpp" line="446"/>
         <source>Aucun contraste le long de la ligne&#x202f;: la photographie n&apos;y montre pas de franges.</source>
         <translation>No contrast along the line: the photograph shows no fringes there.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="468"/>
+        <location filename="../ui/pattern_texts.cpp" line="533"/>
         <source>%1 = %2 %3, laissé tel quel&#x202f;: la valeur ajustée n&apos;est pas un nombre</source>
         <translation>%1 = %2 %3, left as it was: the fitted value is not a number</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="473"/>
+        <location filename="../ui/pattern_texts.cpp" line="538"/>
         <source>%1 = %2 → %3 %4 (%5 ajusté, ramené au bout du curseur, %6 à %7 %4)</source>
         <translation>%1 = %2 → %3 %4 (%5 fitted, brought back to the end of the slider, %6 to %7 %4)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="481"/>
+        <location filename="../ui/pattern_texts.cpp" line="546"/>
         <source>%1 = %2 %3, inchangé</source>
         <translation>%1 = %2 %3, unchanged</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="483"/>
+        <location filename="../ui/pattern_texts.cpp" line="548"/>
         <source>%1 = %2 → %3 %4 (%5 arrondi)</source>
         <translation>%1 = %2 → %3 %4 (%5 rounded)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="493"/>
+        <location filename="../ui/pattern_texts.cpp" line="558"/>
         <source>Appliqué aux curseurs&#x202f;: rien, aucune longueur n&apos;était libre.</source>
         <translation>Applied to the sliders: nothing, no length was free.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="494"/>
+        <location filename="../ui/pattern_texts.cpp" line="559"/>
         <source>Appliqué aux curseurs&#x202f;: %1.</source>
         <translation>Applied to the sliders: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="494"/>
+        <location filename="../ui/pattern_texts.cpp" line="559"/>
         <source>&#x202f;; </source>
         <comment>between two lengths</comment>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="513"/>
+        <location filename="../ui/pattern_texts.cpp" line="578"/>
         <source>L&apos;ajustement était fait pour %1&#x202f;; l&apos;expérience a changé&#x202f;: ajustez à nouveau.</source>
         <translation>The fit was made for %1; the experiment has changed: fit again.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="523"/>
+        <location filename="../ui/pattern_texts.cpp" line="588"/>
         <source>colonne %1</source>
         <translation>column %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="524"/>
+        <location filename="../ui/pattern_texts.cpp" line="589"/>
         <source>colonne %1 «&#x202f;%2&#x202f;»</source>
         <translation>column %1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="530"/>
+        <location filename="../ui/pattern_texts.cpp" line="595"/>
         <source>en mètres</source>
         <translation>in metres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="531"/>
+        <location filename="../ui/pattern_texts.cpp" line="596"/>
         <source>en centimètres</source>
         <translation>in centimetres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="532"/>
+        <location filename="../ui/pattern_texts.cpp" line="597"/>
         <source>en micromètres</source>
         <translation>in micrometres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="533"/>
+        <location filename="../ui/pattern_texts.cpp" line="598"/>
         <source>en millimètres (aucune unité nommée)</source>
         <translation>in millimetres (no unit named)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="534"/>
+        <location filename="../ui/pattern_texts.cpp" line="599"/>
         <source>en millimètres</source>
         <translation>in millimetres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="550"/>
+        <location filename="../ui/pattern_texts.cpp" line="615"/>
         <source>Échelle de la photographie&#x202f;: %1 mm par pixel (%2 mm sur %3 pixels)&#x202f;; ligne de %4 pixels, soit %5 mm.</source>
         <translation>Scale of the photograph: %1 mm per pixel (%2 mm over %3 pixels); line of %4 pixels, that is %5 mm.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="564"/>
+        <location filename="../ui/pattern_texts.cpp" line="629"/>
         <source>La lumière est lue comme la luminance de chaque pixel décodée de sRGB&#x202f;: on suppose que l&apos;appareil l&apos;a écrite sur la courbe de sRGB, sans courbe de tons, contraste ni HDR de son cru, et qu&apos;aucun pixel n&apos;est saturé.</source>
         <translation>The light is read as each pixel&apos;s sRGB-decoded luminance: this assumes the camera wrote it on sRGB&apos;s own curve, with no tone curve, contrast or HDR of its own, and that no pixel is saturated.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="584"/>
+        <location filename="../ui/pattern_texts.cpp" line="674"/>
         <source>Mesure&#x202f;: %1, %2 points</source>
         <translation>Measurement: %1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="586"/>
+        <location filename="../ui/pattern_texts.cpp" line="676"/>
         <source>Pas d&apos;ajustement&#x202f;: %1</source>
         <translation>No fit: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="615"/>
+        <location filename="../ui/pattern_texts.cpp" line="705"/>
         <source>χ² par degré de liberté&#x202f;: %1</source>
         <translation>χ² per degree of freedom: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="618"/>
+        <location filename="../ui/pattern_texts.cpp" line="707"/>
         <source>Corrélation de a et d&#x202f;: %1</source>
         <translation>Correlation of a and d: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="623"/>
+        <location filename="../ui/pattern_texts.cpp" line="712"/>
         <source>Incertitudes types&#x202f;: la covariance mise à l&apos;échelle du χ² réduit.</source>
         <translation>Standard uncertainties: the covariance scaled by the reduced χ².</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="132"/>
+        <location filename="../ui/pattern_texts.cpp" line="170"/>
         <source>Interfrange %1 millimètres, demi-largeur du maximum central %2 millimètres</source>
         <translation>Fringe spacing %1 millimetres, half-width of the central maximum %2 millimetres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="144"/>
+        <location filename="../ui/pattern_texts.cpp" line="182"/>
         <source>Courbe figée (%1)</source>
         <translation>Frozen curve (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="200"/>
+        <location filename="../ui/pattern_texts.cpp" line="260"/>
         <source>x = %1 mm · Y = %2</source>
         <translation>x = %1 mm · Y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="202"/>
+        <location filename="../ui/pattern_texts.cpp" line="262"/>
         <source>x = %1 mm · I = %2</source>
         <translation>x = %1 mm · I = %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="204"/>
+        <location filename="../ui/pattern_texts.cpp" line="264"/>
         <source>%1 · I = %2</source>
         <translation>%1 · I = %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="211"/>
-        <location filename="../ui/pattern_texts.cpp" line="222"/>
+        <location filename="../ui/pattern_texts.cpp" line="271"/>
+        <location filename="../ui/pattern_texts.cpp" line="285"/>
         <source>Interfrange&#x202f;: aucun (une seule fente, d = 0)</source>
         <translation>Fringe spacing: none (one slit, d = 0)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="218"/>
+        <location filename="../ui/pattern_texts.cpp" line="281"/>
         <source>Interfrange&#x202f;: aucun (une seule fente)</source>
         <translation>Fringe spacing: none (one slit)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="225"/>
+        <location filename="../ui/pattern_texts.cpp" line="290"/>
         <source>Zéros voisins des maxima principaux à λD/(Nd) = %1 mm</source>
         <translation>Zeros next to the principal maxima at λD/(Nd) = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="230"/>
+        <location filename="../ui/pattern_texts.cpp" line="295"/>
         <source>Mesure (%1)</source>
         <translation>Measurement (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="237"/>
+        <location filename="../ui/pattern_texts.cpp" line="302"/>
         <source>Ajustement (a = %1 µm, d = %2 µm)</source>
         <translation>Fit (a = %1 µm, d = %2 µm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="254"/>
+        <location filename="../ui/pattern_texts.cpp" line="319"/>
         <source>λ ne peut être libre en lumière blanche, qui contient toutes les longueurs d&apos;onde</source>
         <translation>λ cannot be free in white light, which holds every wavelength</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="264"/>
+        <location filename="../ui/pattern_texts.cpp" line="329"/>
         <source>trop peu de points pour les paramètres libres (longueurs, échelle, fond et centre)</source>
         <translation>too few points for the free parameters (lengths, scale, background and centre)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="309"/>
+        <location filename="../ui/pattern_texts.cpp" line="374"/>
         <source>lignes %1 et une autre</source>
         <translation>lines %1 and one more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="311"/>
+        <location filename="../ui/pattern_texts.cpp" line="376"/>
         <source>lignes %1 et %2 autres</source>
         <translation>lines %1 and %2 more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="315"/>
+        <location filename="../ui/pattern_texts.cpp" line="380"/>
         <source>ligne %1</source>
         <translation>line %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="317"/>
+        <location filename="../ui/pattern_texts.cpp" line="382"/>
         <source>lignes %1 et %2</source>
         <translation>lines %1 and %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="355"/>
+        <location filename="../ui/pattern_texts.cpp" line="420"/>
         <source>La %1 n&apos;est pas faite de deux nombres (position, intensité).</source>
         <translation>Not two numbers (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="356"/>
+        <location filename="../ui/pattern_texts.cpp" line="421"/>
         <source>Les %1 ne sont pas faites de deux nombres (position, intensité).</source>
         <translation>Not two numbers (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="359"/>
+        <location filename="../ui/pattern_texts.cpp" line="424"/>
         <source>La %1 contient un nombre qui n&apos;est pas fini (NaN ou infini).</source>
         <translation>A number that is not finite (NaN or infinity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="360"/>
+        <location filename="../ui/pattern_texts.cpp" line="425"/>
         <source>Les %1 contiennent un nombre qui n&apos;est pas fini (NaN ou infini).</source>
         <translation>Numbers that are not finite (NaN or infinity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="363"/>
+        <location filename="../ui/pattern_texts.cpp" line="428"/>
         <source>Le fichier ne contient qu&apos;un en-tête, aucune mesure.</source>
         <translation>The file holds a header and no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="377"/>
+        <location filename="../ui/pattern_texts.cpp" line="442"/>
         <source>La bande autour de la ligne est plus étroite qu&apos;un pixel.</source>
         <translation>The band about the line is narrower than one pixel.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="379"/>
+        <location filename="../ui/pattern_texts.cpp" line="444"/>
         <source>La ligne, ou la bande autour d&apos;elle, sort de la photographie.</source>
         <translation>The line, or the band about it, leaves the photograph.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="535"/>
+        <location filename="../ui/pattern_texts.cpp" line="600"/>
         <source>Lu&#x202f;: la position dans la %1, %2&#x202f;; l&apos;intensité dans la %3</source>
         <translation>Read: the position in %1, %2; the intensity in %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="539"/>
+        <location filename="../ui/pattern_texts.cpp" line="604"/>
         <source>&#x202f;; son incertitude dans la %1</source>
         <translation>; its uncertainty in %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="592"/>
+        <location filename="../ui/pattern_texts.cpp" line="682"/>
         <source>Ajustement convergé en %1 itérations (%2 évaluations du modèle), %3</source>
         <translation>Fit converged in %1 iterations (%2 evaluations of the model), %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="601"/>
+        <location filename="../ui/pattern_texts.cpp" line="691"/>
         <source>libre</source>
         <translation>free</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="601"/>
+        <location filename="../ui/pattern_texts.cpp" line="691"/>
         <source>tenue</source>
         <translation>held</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="611"/>
+        <location filename="../ui/pattern_texts.cpp" line="701"/>
         <source>échelle = %1, fond = %2 (unités de la mesure), centre = %3 mm</source>
         <translation>scale = %1, background = %2 (the measurement&apos;s units), centre = %3 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="198"/>
+        <location filename="../ui/pattern_texts.cpp" line="258"/>
         <source>x = %1 mm</source>
         <translation>x = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="208"/>
+        <location filename="../ui/pattern_texts.cpp" line="269"/>
         <source>Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)</source>
         <translation>Fringe spacing i = λD/d = %1 to %2 mm (380 to 780 nm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="212"/>
+        <location filename="../ui/pattern_texts.cpp" line="275"/>
         <source>Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)</source>
         <translation>Half-width of the central maximum λD/a = %1 to %2 mm (380 to 780 nm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="220"/>
+        <location filename="../ui/pattern_texts.cpp" line="283"/>
         <source>Interfrange i = λD/d = %1 mm</source>
         <translation>Fringe spacing i = λD/d = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="223"/>
+        <location filename="../ui/pattern_texts.cpp" line="287"/>
         <source>Demi-largeur du maximum central λD/a = %1 mm</source>
         <translation>Half-width of the central maximum λD/a = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="325"/>
+        <location filename="../ui/pattern_texts.cpp" line="390"/>
         <source>%1 «&#x202f;%2&#x202f;»</source>
         <comment>a column: its number and its header</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="330"/>
+        <location filename="../ui/pattern_texts.cpp" line="395"/>
         <source>%1 et une autre</source>
         <comment>columns</comment>
         <translation>%1 and one more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="332"/>
+        <location filename="../ui/pattern_texts.cpp" line="397"/>
         <source>%1 et %2 autres</source>
         <comment>columns</comment>
         <translation>%1 and %2 more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="338"/>
+        <location filename="../ui/pattern_texts.cpp" line="403"/>
         <source>%1 et %2</source>
         <comment>columns</comment>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="383"/>
+        <location filename="../ui/pattern_texts.cpp" line="448"/>
         <source>La position, colonne %1, est en «&#x202f;%2&#x202f;», une unité inconnue&#x202f;: écrivez mm, cm, m ou µm dans son en-tête.</source>
         <translation>The position, column %1, is in &quot;%2&quot;, a unit the reader does not know: write mm, cm, m or µm in its header.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="390"/>
+        <location filename="../ui/pattern_texts.cpp" line="455"/>
         <source>Aucun en-tête ne nomme la position (x ou position) parmi les colonnes %1&#x202f;: nommez-la dans l&apos;en-tête.</source>
         <translation>No header names the position (x or position) among columns %1: name it in the header.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="394"/>
+        <location filename="../ui/pattern_texts.cpp" line="459"/>
         <source>Les colonnes %1 pourraient chacune être la position&#x202f;: n&apos;en nommez qu&apos;une x ou position.</source>
         <translation>Columns %1 could each be the position: name only one of them x or position.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="398"/>
+        <location filename="../ui/pattern_texts.cpp" line="463"/>
         <source>Aucun en-tête ne nomme l&apos;intensité (I ou intensité) parmi les colonnes %1&#x202f;: nommez-la dans l&apos;en-tête.</source>
         <translation>No header names the intensity (I or intensity) among columns %1: name it in the header.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="403"/>
+        <location filename="../ui/pattern_texts.cpp" line="468"/>
         <source>Les colonnes %1 pourraient chacune être l&apos;intensité&#x202f;: n&apos;en nommez qu&apos;une I ou intensité.</source>
         <translation>Columns %1 could each be the intensity: name only one of them I or intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="407"/>
+        <location filename="../ui/pattern_texts.cpp" line="472"/>
         <source>Les colonnes %1 pourraient chacune être l&apos;incertitude de l&apos;intensité&#x202f;: n&apos;en nommez qu&apos;une sigma ou incertitude.</source>
         <translation>Columns %1 could each be the intensity&apos;s uncertainty: name only one of them sigma or uncertainty.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="411"/>
+        <location filename="../ui/pattern_texts.cpp" line="476"/>
         <source>Le fichier a %1 colonnes et aucune ligne d&apos;en-tête qui les nomme&#x202f;: nommez la position (x) et l&apos;intensité (I) sur sa première ligne.</source>
         <translation>The file has %1 columns and no header line naming them: name the position (x) and the intensity (I) on its first line.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="416"/>
+        <location filename="../ui/pattern_texts.cpp" line="481"/>
         <source>La colonne %1 est demandée, et le fichier en a %2.</source>
         <translation>Column %1 is asked for, and the file has %2.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="420"/>
+        <location filename="../ui/pattern_texts.cpp" line="485"/>
         <source>La colonne %1 est demandée deux fois&#x202f;: la position, l&apos;intensité et l&apos;incertitude ont chacune la leur.</source>
         <translation>Column %1 is asked for twice: the position, the intensity and the uncertainty each have their own.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="424"/>
+        <location filename="../ui/pattern_texts.cpp" line="489"/>
         <source>La ligne d&apos;en-tête nomme %1 colonnes séparées par des espaces, et la %2 contient %3 champs&#x202f;: séparez les colonnes par une tabulation, un point-virgule ou une virgule.</source>
         <translation>The header line names %1 columns apart by spaces, and %2 holds %3 fields: separate the columns by a tab, a semicolon or a comma.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="430"/>
+        <location filename="../ui/pattern_texts.cpp" line="495"/>
         <source>La %1 n&apos;a pas %2 champs avec des nombres dans les colonnes %3 et %4 (position, intensité).</source>
         <translation>Not %2 fields with numbers in columns %3 and %4 (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="432"/>
+        <location filename="../ui/pattern_texts.cpp" line="497"/>
         <source>Les %1 n&apos;ont pas %2 champs avec des nombres dans les colonnes %3 et %4 (position, intensité).</source>
         <translation>Not %2 fields with numbers in columns %3 and %4 (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="439"/>
+        <location filename="../ui/pattern_texts.cpp" line="504"/>
         <source>La %1 contient une incertitude qui n&apos;est pas un nombre positif.</source>
         <translation>An uncertainty that is not a positive number on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="440"/>
+        <location filename="../ui/pattern_texts.cpp" line="505"/>
         <source>Les %1 contiennent une incertitude qui n&apos;est pas un nombre positif.</source>
         <translation>An uncertainty that is not a positive number on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="443"/>
+        <location filename="../ui/pattern_texts.cpp" line="508"/>
         <source>La deuxième colonne est ordonnée et la première ne l&apos;est pas&#x202f;: l&apos;intensité semble venir en premier&#x202f;; nommez les colonnes sur une ligne d&apos;en-tête, l&apos;intensité (I) puis la position (x).</source>
         <translation>The second column is in order and the first is not: the intensity seems to come first; name the columns on a header line, the intensity (I) then the position (x).</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="450"/>
+        <location filename="../ui/pattern_texts.cpp" line="515"/>
         <source>Les positions s&apos;étendent sur %1 mm, ce qui est peu probable en millimètres&#x202f;: nommez leur unité sur une ligne d&apos;en-tête, comme x (m) ou x (µm).</source>
         <translation>The positions span %1 mm, unlikely in millimetres: name their unit on a header line, such as x (m) or x (µm).</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="236"/>
+        <location filename="../ui/pattern_texts.cpp" line="301"/>
         <source>Ajustement (a = %1 µm)</source>
         <translation>Fit (a = %1 µm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="271"/>
+        <location filename="../ui/pattern_texts.cpp" line="336"/>
         <source>ajustement refusé&#x202f;: la largeur a trouvée n&apos;est pas au-dessus de zéro</source>
         <translation>fit refused: the width a it found is not above zero</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="273"/>
+        <location filename="../ui/pattern_texts.cpp" line="338"/>
         <source>ajustement refusé&#x202f;: la distance d trouvée n&apos;est pas au-dessus de zéro</source>
         <translation>fit refused: the separation d it found is not above zero</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="275"/>
+        <location filename="../ui/pattern_texts.cpp" line="340"/>
         <source>ajustement refusé&#x202f;: l&apos;échelle trouvée est sous zéro. La mesure est-elle à l&apos;envers, d&apos;un capteur qui lit moins quand la lumière croît&#x202f;?</source>
         <translation>fit refused: the scale it found is below zero. Is the measurement upside down, from a sensor whose reading falls as the light grows?</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="278"/>
+        <location filename="../ui/pattern_texts.cpp" line="343"/>
         <source>ajustement refusé&#x202f;: le centre trouvé tombe hors de la mesure</source>
         <translation>fit refused: the centre it found lies outside the measurement</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="279"/>
+        <location filename="../ui/pattern_texts.cpp" line="344"/>
         <source>ajustement refusé&#x202f;: les paramètres ne se distinguent pas, une incertitude est nulle ou infinie</source>
         <translation>fit refused: the parameters cannot be told apart, an uncertainty is zero or infinite</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="282"/>
+        <location filename="../ui/pattern_texts.cpp" line="347"/>
         <source>ajustement refusé&#x202f;: la figure trouvée reste bien sous le maximum du capteur saturé, elle n&apos;est pas là où était la lumière</source>
         <translation>fit refused: the pattern it found stays well below the saturated sensor&apos;s top, it is not where the light was</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="285"/>
+        <location filename="../ui/pattern_texts.cpp" line="350"/>
         <source>les poids par sigma demandent l&apos;incertitude de chaque point, que la mesure ne donne pas</source>
         <translation>weights by sigma need each point&apos;s uncertainty, which the measurement does not give</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="287"/>
+        <location filename="../ui/pattern_texts.cpp" line="352"/>
         <source>le centre de départ tombe hors de la mesure</source>
         <translation>the centre to start from lies outside the measurement</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="288"/>
+        <location filename="../ui/pattern_texts.cpp" line="353"/>
         <source>ajustement interrompu</source>
         <translation>fit cancelled</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="292"/>
+        <location filename="../ui/pattern_texts.cpp" line="357"/>
         <source>ajustement refusé&#x202f;: une longueur trouvée sort de ses bornes, très au-delà des curseurs</source>
         <translation>fit refused: a length it found is out of its bounds, far beyond the sliders</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="620"/>
+        <location filename="../ui/pattern_texts.cpp" line="709"/>
         <source>Incertitudes types&#x202f;: celles que donnent les incertitudes des points de la mesure, sans mise à l&apos;échelle (un χ² par degré de liberté proche de 1 les confirme).</source>
         <translation>Standard uncertainties: those the measurement&apos;s points&apos; uncertainties give, not scaled (a χ² per degree of freedom near 1 bears them out).</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="626"/>
+        <location filename="../ui/pattern_texts.cpp" line="715"/>
         <source>%1 points à la plus grande valeur, %2, laissés de côté&#x202f;: le capteur était saturé.</source>
         <translation>%1 points at the largest value, %2, left out: the sensor was saturated.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="630"/>
+        <location filename="../ui/pattern_texts.cpp" line="719"/>
         <source>Laissés de côté aussi, là où la figure ajustée approche cette valeur à moins de deux écarts types et où le capteur a coupé leur bruit&#x202f;: %1.</source>
         <translation>Left out as well, where the fitted pattern comes within two standard deviations of that value and the sensor cut off their noise: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="79"/>
+        <source>les fentes se chevauchent</source>
+        <translation>the slits overlap</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="274"/>
+        <source>Demi-largeur de l&apos;enveloppe λD/a = %1 à %2 mm (380 à 780 nm)</source>
+        <translation>Half-width of the envelope λD/a = %1 to %2 mm (380 to 780 nm)</translation>
+    </message>
+    <message>
+        <location filename="../ui/pattern_texts.cpp" line="286"/>
+        <source>Demi-largeur de l&apos;enveloppe λD/a = %1 mm</source>
+        <translation>Half-width of the envelope λD/a = %1 mm</translation>
     </message>
 </context>
 <context>
     <name>PhotoDialog</name>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="31"/>
+        <location filename="../ui/photo_dialog.cpp" line="32"/>
         <source>Profil d&apos;une photographie</source>
         <translation>Profile of a photograph</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="34"/>
+        <location filename="../ui/photo_dialog.cpp" line="35"/>
         <source>Photographie des franges</source>
         <translation>Photograph of the fringes</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="35"/>
+        <location filename="../ui/photo_dialog.cpp" line="36"/>
         <source>Tracer la &amp;ligne à travers les franges</source>
         <translation>Draw the &amp;line across the fringes</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="36"/>
+        <location filename="../ui/photo_dialog.cpp" line="37"/>
         <source>Marquer l&apos;é&amp;chelle (deux points à distance connue)</source>
         <translation>Mark the s&amp;cale (two points a known distance apart)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="39"/>
+        <location filename="../ui/photo_dialog.cpp" line="41"/>
         <source>Ligne, début, x (pixels)</source>
         <translation>Line, start, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="40"/>
+        <location filename="../ui/photo_dialog.cpp" line="42"/>
         <source>Ligne, début, y (pixels)</source>
         <translation>Line, start, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="41"/>
+        <location filename="../ui/photo_dialog.cpp" line="43"/>
         <source>Ligne, fin, x (pixels)</source>
         <translation>Line, end, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="42"/>
+        <location filename="../ui/photo_dialog.cpp" line="44"/>
         <source>Ligne, fin, y (pixels)</source>
         <translation>Line, end, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="43"/>
+        <location filename="../ui/photo_dialog.cpp" line="45"/>
         <source>Échelle, premier point, x (pixels)</source>
         <translation>Scale, first point, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="44"/>
+        <location filename="../ui/photo_dialog.cpp" line="46"/>
         <source>Échelle, premier point, y (pixels)</source>
         <translation>Scale, first point, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="45"/>
+        <location filename="../ui/photo_dialog.cpp" line="47"/>
         <source>Échelle, second point, x (pixels)</source>
         <translation>Scale, second point, x (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="46"/>
+        <location filename="../ui/photo_dialog.cpp" line="48"/>
         <source>Échelle, second point, y (pixels)</source>
         <translation>Scale, second point, y (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="49"/>
+        <location filename="../ui/photo_dialog.cpp" line="51"/>
         <source>Largeur de la bande (pixels)</source>
         <translation>Width of the band (pixels)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="50"/>
+        <location filename="../ui/photo_dialog.cpp" line="52"/>
         <source>Distance entre les points de l&apos;échelle (mm)</source>
         <translation>Distance between the scale&apos;s points (mm)</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="69"/>
+        <location filename="../ui/photo_dialog.cpp" line="71"/>
         <source>Ligne (x, y → x, y)&#x202f;:</source>
         <translation>Line (x, y → x, y):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="69"/>
+        <location filename="../ui/photo_dialog.cpp" line="71"/>
         <source>&amp;Bande (px)&#x202f;:</source>
         <translation>&amp;Band (px):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="70"/>
+        <location filename="../ui/photo_dialog.cpp" line="72"/>
         <source>Échelle (x, y → x, y)&#x202f;:</source>
         <translation>Scale (x, y → x, y):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="70"/>
+        <location filename="../ui/photo_dialog.cpp" line="72"/>
         <source>&amp;Distance (mm)&#x202f;:</source>
         <translation>&amp;Distance (mm):</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="73"/>
+        <location filename="../ui/photo_dialog.cpp" line="75"/>
         <source>Lire le &amp;profil</source>
         <translation>Read the &amp;profile</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="74"/>
+        <location filename="../ui/photo_dialog.cpp" line="76"/>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/photo_dialog.cpp" line="101"/>
+        <location filename="../ui/photo_dialog.cpp" line="103"/>
         <source>Profil de %1</source>
         <translation>Profile of %1</translation>
     </message>
@@ -1798,29 +1823,35 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="137"/>
+        <location filename="../ui/form1.cpp" line="154"/>
         <source>Mode présentation activé</source>
         <translation>Presentation mode on</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="137"/>
+        <location filename="../ui/form1.cpp" line="154"/>
         <source>Mode présentation désactivé</source>
         <translation>Presentation mode off</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="142"/>
+        <location filename="../ui/form1.cpp" line="159"/>
         <source>Contraste élevé activé</source>
         <translation>High contrast on</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="142"/>
+        <location filename="../ui/form1.cpp" line="159"/>
         <source>Contraste élevé désactivé</source>
         <translation>High contrast off</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="438"/>
+        <location filename="../ui/form1.cpp" line="476"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
+    </message>
+    <message>
+        <location filename="../ui/form1.cpp" line="242"/>
+        <source>%1&#x202f;; %2</source>
+        <comment>the pattern, then that the slits overlap</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +1877,13 @@ d&apos;onde, ce n&apos;est pas le cas.</source>
 indicative. There is no point in taking a 
 spectrum to check that they have the right 
 wavelength: they do not.</translation>
+    </message>
+    <message>
+        <location filename="../ui/form2.cpp" line="27"/>
+        <source>- Les calculs sont effectués sur la base d&apos;un 
+écran situé à %1 m des fentes.</source>
+        <translation>- The calculations assume a screen 
+%1 m from the slits.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,13 @@ struct Setting {
     model::Light light = model::Light::monochromatic;
 
     model::Experiment experiment() const { return {slits, distanceCentimetres, light}; }
+    // Slits wider than the distance between their centres overlap. Their
+    // pattern is computed as for slits apart, as it always was; the window
+    // says that they overlap.
+    bool slitsOverlap() const
+    {
+        return slits >= 2 && separationMicrometres > 0 && widthMicrometres > separationMicrometres;
+    }
     // The positions of the sliders that set its lengths.
     model::SliderPositions sliders() const
     {

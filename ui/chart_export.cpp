@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -33,10 +34,27 @@ ChartExport::ChartExport(const chart::Chart& chart, platform::Image& strip, Show
 // The chart and the strip: the part of the window the picture shows.
 QRect ChartExport::pictureArea() const { return chart_.geometry().united(strip_.geometry()); }
 
-// The chart, then the strip under it, at the places they have in `area`.
+QString ChartExport::caption() const { return PatternTexts::caption(pattern_.setting()); }
+
+// Under the strip: one line of the window's text, a third of a line
+// above and below it.
+QRect ChartExport::captionArea() const
+{
+    if (!captioned_)
+        return {};
+    const QRect area = pictureArea();
+    const int line = QFontMetrics(chart_.window()->font()).height();
+    return QRect(0, area.height(), area.width(), line + 2 * ((line + 2) / 3));
+}
+
+QSize ChartExport::pictureSize() const { return pictureArea().size() + QSize(0, captionArea().height()); }
+
+// The chart, then the strip under it, at the places they have in `area`,
+// then the caption.
 void ChartExport::paintPicture(QPainter& p, const QRect& area) const
 {
-    p.fillRect(QRect(QPoint(), area.size()), chart_.window()->palette().color(QPalette::Window));
+    const QPalette& colours = chart_.window()->palette();
+    p.fillRect(QRect(QPoint(), pictureSize()), colours.color(QPalette::Window));
     p.save();
     p.translate(chart_.pos() - area.topLeft());
     chart_.paintPicture(p);
@@ -44,12 +62,17 @@ void ChartExport::paintPicture(QPainter& p, const QRect& area) const
     // The strip's bitmap over the place it has, each pixel repeated where
     // the window is shown larger than its layout.
     p.drawImage(QRect(strip_.pos() - area.topLeft(), strip_.size()), strip_.canvas().bitmap());
+    if (captioned_) {
+        p.setFont(chart_.window()->font());
+        p.setPen(colours.color(QPalette::WindowText));
+        p.drawText(captionArea(), Qt::AlignCenter | Qt::TextSingleLine, caption());
+    }
 }
 
 QImage ChartExport::picture(qreal scale) const
 {
     const QRect area = pictureArea();
-    QImage image(area.size() * scale, QImage::Format_RGB32);
+    QImage image(pictureSize() * scale, QImage::Format_RGB32);
     // The image's pixel ratio scales the painting; its density says so to
     // whatever shows it: the window's 96 pixels to the inch, `scale` times.
     image.setDevicePixelRatio(scale);
@@ -65,7 +88,7 @@ QImage ChartExport::pngPicture(qreal scale) const
 {
     QImage image = picture(scale);
     // What the picture shows and what made it, in the file's text.
-    image.setText(QStringLiteral("Description"), PatternTexts::setting(pattern_.setting()));
+    image.setText(QStringLiteral("Description"), caption());
     image.setText(QStringLiteral("Software"),
                   QStringLiteral("Ondavix %1").arg(QCoreApplication::applicationVersion()));
     return image;
@@ -73,7 +96,8 @@ QImage ChartExport::pngPicture(qreal scale) const
 
 void ChartExport::copyPicture() const
 {
-    QGuiApplication::clipboard()->setImage(picture(chart_.window()->devicePixelRatioF()));
+    // The clipboard's picture carries the same text as a PNG's.
+    QGuiApplication::clipboard()->setImage(pngPicture(chart_.window()->devicePixelRatioF()));
 }
 
 namespace {
@@ -90,7 +114,8 @@ ChartExport::Outcome ChartExport::savePicture(const QString& path) const
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QRect area = pictureArea();
-    const QString title = PatternTexts::setting(pattern_.setting());
+    const QSize size = pictureSize();
+    const QString title = caption();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -101,8 +126,8 @@ ChartExport::Outcome ChartExport::savePicture(const QString& path) const
     if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(area.size());
-        svg.setViewBox(QRect(QPoint(), area.size()));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
         // The window's layout pixels are CSS pixels: 96 to the inch.
         svg.setResolution(96);
         svg.setTitle(QStringLiteral("Ondavix"));
@@ -114,7 +139,7 @@ ChartExport::Outcome ChartExport::savePicture(const QString& path) const
         // The window's 96 pixels to the inch on a page measured in points
         // (72 to the inch), the page just the picture's size.
         pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QSizeF(area.size()) * 72.0 / 96.0, QPageSize::Point));
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
         paintVector(pdf);
     } else if (suffix == QLatin1String("png")) {
@@ -138,10 +163,10 @@ ChartExport::Outcome ChartExport::exportCsv(const QString& path, pattern::CsvSty
     return outcomeOf(path, pattern::writeFile(path.toStdString(), patternCsv(style).toStdString()));
 }
 
-QString ChartExport::suggestedPath(const QString& suffix) const
+QString ChartExport::suggestedPath(const QString& suffix, const QString& stemEnd) const
 {
     return QDir(recentFolder())
-        .filePath(PatternTexts::fileStem(pattern_.setting()) + QLatin1Char('.') + suffix);
+        .filePath(PatternTexts::fileStem(pattern_.setting()) + stemEnd + QLatin1Char('.') + suffix);
 }
 
 bool ChartExport::mayReplace(const QString& title, const QString& path) const
@@ -176,7 +201,8 @@ void ChartExport::askAndSavePicture() const
 void ChartExport::askAndExportCsv(pattern::CsvStyle style) const
 {
     const QString title = tr("Exporter les données");
-    const QString path = chooseFile(title, suggestedPath(QStringLiteral("csv")), tr("CSV (*.csv)"));
+    const QString stemEnd = style == pattern::CsvStyle::french ? QStringLiteral("-fr") : QString();
+    const QString path = chooseFile(title, suggestedPath(QStringLiteral("csv"), stemEnd), tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     rememberFolderOf(path);

@@ -28,9 +28,21 @@ class ChartExport {
 public:
     ChartExport(const chart::Chart& chart, platform::Image& strip, ShownPattern pattern);
 
+    // Whether pictures carry their setting written under the strip (on
+    // unless the menu turns it off); their metadata says it either way.
+    void setCaptioned(bool captioned) { captioned_ = captioned; }
+    bool isCaptioned() const { return captioned_; }
+    // The setting as a picture says it, under its strip and in its metadata.
+    QString caption() const;
+
     // The chart and the strip as one picture at `scale` times the window's
-    // pixels, its density `scale` times 96 pixels to the inch.
+    // pixels, its density `scale` times 96 pixels to the inch, and the
+    // caption under them.
     QImage picture(qreal scale) const;
+    // The picture's size in the window's pixels, and where in it the
+    // window's chart and strip are (from its top left corner).
+    QSize pictureSize() const;
+    QRect captionArea() const;
     // The same as a PNG file holds it: with the setting it shows and the
     // program that made it in its text.
     QImage pngPicture(qreal scale) const;
@@ -64,8 +76,10 @@ public:
     // folder last chosen, on a name that says the setting.
     std::function<QString(const QString&, const QString&, const QString&)> chooseFile;
 
-    // The path a dialog proposes: the folder last chosen, the setting's name.
-    QString suggestedPath(const QString& suffix) const;
+    // The path a dialog proposes: the folder last chosen, the setting's
+    // name, then `stemEnd` ("-fr" for the French spreadsheet's CSV, so that
+    // it is not proposed over the plain one).
+    QString suggestedPath(const QString& suffix, const QString& stemEnd = {}) const;
 
 private:
     QRect pictureArea() const;
@@ -76,4 +90,5 @@ private:
     const chart::Chart& chart_;
     platform::Image& strip_;
     ShownPattern pattern_;
+    bool captioned_ = true;
 };

@@ -68,6 +68,11 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     addSeparator();
     copyPicture = addAction(tr("&Copier l'image"), QKeySequence::Copy);
     savePictureAs = addAction(tr("&Enregistrer l'image…"), QKeySequence::Save);
+    // On from the start: a picture shown to a class says what it shows.
+    pictureCaption =
+        addAction(tr("Le réglage &sous les images"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    pictureCaption->setCheckable(true);
+    pictureCaption->setChecked(true);
     exportData = addAction(tr("Exporter les &données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     exportDataFrench = addAction(tr("Exporter les données (CSV, ta&bleur français)…"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -95,6 +100,8 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     });
     connectHandler(copyPicture, &QAction::triggered, [this](QObject*) { exports_->copyPicture(); });
     connectHandler(savePictureAs, &QAction::triggered, [this](QObject*) { exports_->askAndSavePicture(); });
+    connectHandler(pictureCaption, &QAction::toggled,
+                   [this](QObject*) { exports_->setCaptioned(pictureCaption->isChecked()); });
     connectHandler(exportData, &QAction::triggered,
                    [this](QObject*) { exports_->askAndExportCsv(pattern::CsvStyle::plain); });
     connectHandler(exportDataFrench, &QAction::triggered,
@@ -243,15 +250,22 @@ QStringList ChartTools::readoutLines(double xMillimetres, std::optional<double> 
         }
         near.append({name, value});
     }
-    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, readoutResolution());
+    const QPointF shown = chart_.bottomRange();
+    const double pixel = std::fabs(shown.y() - shown.x()) / std::max(1, chart_.plotArea().width());
+    return PatternTexts::readout(pattern_.setting(), xMillimetres, intensity, near, readoutResolution(),
+                                 pixel);
 }
 
 double ChartTools::readoutResolution() const
 {
-    // As finely as the chart's view tells places apart: its pixel, or the
-    // samples' step where that is finer.
+    // x as finely as the chart's view tells places apart: its pixel, or the
+    // samples' step where that is finer. The pattern's lengths as finely as
+    // the pixel only (PatternTexts::readout): the samples' step follows the
+    // number of slits, and the spacing of one experiment reads the same
+    // whatever their number.
     const QPointF shown = chart_.bottomRange();
-    double resolution = std::fabs(shown.y() - shown.x()) / std::max(1, chart_.plotArea().width());
+    const double pixel = std::fabs(shown.y() - shown.x()) / std::max(1, chart_.plotArea().width());
+    double resolution = pixel;
     if (const auto& s = pattern_.whole().curve; s.size() > 1)
         resolution = std::min(resolution, std::fabs(s.back().xMillimetres() - s.front().xMillimetres()) /
                                               static_cast<double>(s.size() - 1));
@@ -268,7 +282,7 @@ QString ChartTools::spokenStep(double xMillimetres, std::optional<double> intens
         const double value = chart::Chart::valueOnSegments(curve.points, xMillimetres).value_or(0);
         if (i < frozen_.size())
             near.append({SpokenTexts::CurveKind::frozen, i + 1, value});
-        else
+        else if (i < frozen_.size() + comparison_.size())
             near.append(
                 {curve.dots ? SpokenTexts::CurveKind::measurement : SpokenTexts::CurveKind::fit, 0, value});
     }

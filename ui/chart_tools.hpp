@@ -57,6 +57,8 @@ public:
     QAction* clearFrozen;
     QAction* copyPicture;
     QAction* savePictureAs;
+    // The setting written under every picture taken out (on at start-up).
+    QAction* pictureCaption;
     QAction* exportData;
     QAction* exportDataFrench;
     // The window full screen at the scale that fills it, and its high-contrast look.

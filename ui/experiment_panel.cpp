@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 
 #include "platform/dispatch.hpp"
+#include "platform/radio_group_focus.hpp"
 #include "ui/pattern_texts.hpp"
 
 ExperimentPanel::ExperimentPanel(QWidget* parent) : platform::Dialog(parent)
@@ -18,6 +19,7 @@ ExperimentPanel::ExperimentPanel(QWidget* parent) : platform::Dialog(parent)
     auto* lightGroup = new QButtonGroup(this);
     for (QRadioButton* light : {monochromatic, daylight, incandescent})
         lightGroup->addButton(light);
+    platform::tabToTheCheckedButton(lightGroup->buttons());
 
     using platform::connectHandler;
     connectHandler(slitsBar, &platform::TrackBar::changed, [this](QObject*) { userChanged(); });

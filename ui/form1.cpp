@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "ui/fringe_model.hpp"
 #include "ui/homepage.hpp"
 #include "ui/measurement_tools.hpp"
+#include "ui/panel_dock.hpp"
 #include "ui/pattern_presenter.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/photon_detector.hpp"
@@ -52,6 +54,11 @@ void setWidth(platform::Form& form, QWidget* control, int width)
 // Where the row of N slits is drawn in the panel: between the separation's
 // label and the "Calculer" button, about the two-slit diagram's axis.
 const QRect kSlitRowArea(236, 1, 254, 76);
+// Kept free between the slit labels' text and the row of slits.
+constexpr int kLabelGap = 4;
+// That the slits overlap, over the diagram's slits: right of the "a" over
+// the left slit wherever it stands (333 at most, 6 wide), left of "Calculer".
+const QPoint kOverlapNotePlace(345, 1);
 const QColor kWhiteLight(Qt::white);
 // How long a change holds still before a screen reader hears the new
 // pattern: a dragged or stepped slider is told once it rests.
@@ -95,6 +102,13 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     slitRow_->setGeometry(kSlitRowArea);
     slitRow_->setAxis(kSlitDiagramAxis);
     slitRow_->hide();
+    overlapNote_ = new platform::Label(Panel1);
+    overlapNote_->setObjectName(QStringLiteral("overlapNote"));
+    overlapNote_->move(kOverlapNotePlace);
+    overlapNote_->setCaption(PatternTexts::overlap());
+    // The diagram's navy, as its "d".
+    overlapNote_->setPalette(Label4->palette());
+    overlapNote_->hide();
     footAxis_ = Chart1->footText();
     // The chart reads out with the keys: after the wavelength, before "?".
     setTabOrder(lambbarre, Chart1);
@@ -124,12 +138,15 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 
     presentation_ =
         new Presentation(*this, *Chart1, *chartTools->presentationMode, *chartTools->highContrast);
+    panelDock_ = new PanelDock(*this, *presentation_);
+    measurementTools->showBesideWindow = [this](QDialog& panel) { panelDock_->show(panel); };
     presentation_->laidOut = [this](double factor) {
         alignChartWithStrip();
         slitRow_->setPixelScale(factor);
         // Dots seen from the back of the room.
         if (photons_)
             photons_->setDotSize(factor > 1 ? kPresentedDot : 1);
+        panelDock_->laidOut(factor);
     };
     connectHandler(chartTools->presentationMode, &QAction::toggled, [this](QObject*) {
         const bool on = chartTools->presentationMode->isChecked();
@@ -216,11 +233,14 @@ void TForm1::showPhotons()
 void TForm1::describePattern(const model::FringePattern& shown)
 {
     // Every picture names its experiment.
-    const QString foot =
-        PatternTexts::foot(footAxis_, experiment_, model::wavelengthNanometres(lambbarre->position()));
+    const pattern::Setting now = setting();
+    const QString foot = PatternTexts::foot(footAxis_, now);
     if (Chart1->footText() != foot)
         Chart1->setFootText(foot);
-    const QString description = PatternTexts::patternDescription(shown.values, experiment_);
+    QString description = PatternTexts::patternDescription(shown.values, experiment_);
+    if (now.slitsOverlap())
+        description = tr("%1\u202F; %2", "the pattern, then that the slits overlap")
+                          .arg(description, PatternTexts::overlap());
     Chart1->setAccessibleDescription(description);
     // The pattern the window opens with is the reader's to present.
     if (toldPattern_.isNull())
@@ -264,7 +284,11 @@ void TForm1::lambbarreChange(QObject* Sender)
 
 void TForm1::Image1Click(QObject*) { openurl(kHomePageAddress); }
 
-void TForm1::BitBtn1Click(QObject*) { Form2->exec(); }
+void TForm1::BitBtn1Click(QObject*)
+{
+    Form2->showScreenDistance(experiment_.distanceCentimetres);
+    Form2->exec();
+}
 
 ExperimentPanel& TForm1::experimentPanel()
 {
@@ -284,9 +308,13 @@ ExperimentPanel& TForm1::experimentPanel()
 void TForm1::ExperimentClick(QObject*)
 {
     experimentPanel().setExperiment(experiment_);
-    experimentPanel().show();
+    // Opened, the panel takes the keyboard; already open, it only comes
+    // into view, and the keys typed next go on where they were going.
+    const bool open = experimentPanel().isVisible();
+    panelDock_->show(experimentPanel());
     experimentPanel().raise();
-    experimentPanel().activateWindow();
+    if (!open)
+        experimentPanel().activateWindow();
 }
 
 void TForm1::experimentChange(QObject* Sender)
@@ -423,7 +451,17 @@ void TForm1::showSlitDiagram()
     for (QWidget* part : std::initializer_list<QWidget*>{f1, f2, shapedist, Label3, Label4})
         part->setVisible(two);
     slitRow_->setVisible(!two);
+    overlapNote_->setVisible(setting().slitsOverlap());
     if (!two) {
+        // Clear of the labels' text, which grows with their numbers (and
+        // with the window's factor): the row keeps its right end.
+        const platform::LayoutScale& scale = layoutScale();
+        const double factor = scale.isScaled() ? scale.factor() : 1.0;
+        const int labelsEnd = std::max(Label1->geometry().right(), Label2->geometry().right()) + 1;
+        QRect area = kSlitRowArea;
+        area.setLeft(
+            std::max(kSlitRowArea.left(), static_cast<int>(std::ceil(labelsEnd / factor)) + kLabelGap));
+        setLayoutGeometry(slitRow_, area);
         slitRow_->setSlits(experiment_.slits, abarre->position(), dbarre->position());
         slitRow_->setColour(experiment_.isWhite()
                                 ? kWhiteLight

@@ -15,6 +15,7 @@ class ChartTools;
 class ExperimentPanel;
 class QTimer;
 class MeasurementTools;
+class PanelDock;
 class PatternPresenter;
 class PhotonDetector;
 class PhotonPanel;
@@ -94,6 +95,7 @@ private:
     // The photons' pattern follows the one shown; their hits on the strip.
     void followWithPhotons();
     void showPhotons();
+    PanelDock* panelDock_ = nullptr;  // where the panels stand
     // The chart's columns stand over the strip's.
     void alignChartWithStrip();
     void showWidth();
@@ -112,7 +114,8 @@ private:
 
     model::Experiment experiment_;
     SlitRow* slitRow_;
-    QString footAxis_;  // the layout's foot: what the chart's axis shows
+    platform::Label* overlapNote_;  // over the diagram while the slits overlap
+    QString footAxis_;              // the layout's foot: what the chart's axis shows
     platform::Announcer* announcer_;
     // A new pattern is told once the change that made it has held still
     // (a slider dragged or stepped): what was last told, and the wait.

@@ -8,6 +8,7 @@ const QColor HighContrast::kGround(Qt::black);
 const QColor HighContrast::kInk(Qt::white);
 const QColor HighContrast::kGrid(128, 128, 128);
 const QColor HighContrast::kButton(80, 80, 80);
+const QColor HighContrast::kDisabledButton(40, 40, 40);
 
 QPalette HighContrast::palette()
 {
@@ -32,6 +33,13 @@ QPalette HighContrast::palette()
         p.setColor(group, QPalette::Highlight, QColor(255, 255, 0));
         p.setColor(group, QPalette::HighlightedText, kGround);
     }
+    // A control that sets nothing (the wavelength's slider in white light)
+    // is grey and dim, none of it as bright as a working one's white
+    // bevels or yellow fill.
+    p.setColor(QPalette::Disabled, QPalette::Button, kDisabledButton);
+    p.setColor(QPalette::Disabled, QPalette::Light, kGrid);
+    p.setColor(QPalette::Disabled, QPalette::Midlight, kGrid);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, kDisabledButton.lighter(160));
     return p;
 }
 

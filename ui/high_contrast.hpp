@@ -16,11 +16,13 @@ class Chart;
 // then back to the window's own colours exactly. (Contrast ratios as sRGB
 // luminance gives them: white on black 21:1; the grid, #808080, 5.3:1;
 // the buttons' white text on #505050, 8.1:1, a slider's thumb of that
-// grey 2.6:1 on black beside its yellow track, 19.6:1.)
+// grey 2.6:1 on black beside its yellow track, 19.6:1; a greyed control
+// dim grey throughout, its thumb #282828 and its track #404040, nothing of
+// it brighter than the grid.)
 class HighContrast {
 public:
     static constexpr double kCurveContrast = 7.0;
-    static const QColor kGround, kInk, kGrid, kButton;
+    static const QColor kGround, kInk, kGrid, kButton, kDisabledButton;
 
     HighContrast(QWidget& window, chart::Chart& chart) : window_(window), chart_(chart) {}
 

@@ -127,9 +127,16 @@ PhotoDialog& MeasurementTools::photoDialog()
 
 void MeasurementTools::showPanel()
 {
-    panel().show();
+    // Opened, the panel takes the keyboard; already open, it only comes
+    // into view, and the keys typed next go on where they were going.
+    const bool open = panel().isVisible();
+    if (showBesideWindow)
+        showBesideWindow(panel());
+    else
+        panel().show();
     panel().raise();
-    panel().activateWindow();
+    if (!open)
+        panel().activateWindow();
     if (!comparison_.holdsMeasurement())
         askAndOpen();
 }

@@ -98,6 +98,9 @@ public:
         askColumns;
     // Sets the window's controls to a fit; says what it did.
     std::function<QString(const pattern::FringeFit& fit)> applyToWindow;
+    // Shows the panel where the window keeps its panels (beside it, or in
+    // the presentation's column); shown where it is without.
+    std::function<void(QDialog& panel)> showBesideWindow;
     // The fit itself, run on the fit's thread: the fit library's; tests
     // put their own here, to follow or hold it.
     FitRunner::Fitter fitter;

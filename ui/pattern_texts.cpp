@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fit/fit_report.hpp"
 #include "model/pattern_scales.hpp"
@@ -64,12 +65,18 @@ QString PatternTexts::experiment(const model::Experiment& experiment, int wavele
              light(experiment.light, wavelengthNanometres));
 }
 
-QString PatternTexts::foot(const QString& axis, const model::Experiment& experiment, int wavelengthNanometres)
+QString PatternTexts::foot(const QString& axis, const pattern::Setting& setting)
 {
-    if (experiment.isDoubleSlitAtOneMetre())
-        return axis;
-    return QStringLiteral("%1 — %2").arg(axis, PatternTexts::experiment(experiment, wavelengthNanometres));
+    const model::Experiment shown = setting.experiment();
+    QString foot = axis;
+    if (!shown.isDoubleSlitAtOneMetre())
+        foot = QStringLiteral("%1 — %2").arg(foot, experiment(shown, setting.wavelengthNanometres));
+    if (setting.slitsOverlap())
+        foot = QStringLiteral("%1 — %2").arg(foot, overlap());
+    return foot;
 }
+
+QString PatternTexts::overlap() { return tr("les fentes se chevauchent"); }
 
 QString PatternTexts::setting(const pattern::Setting& setting)
 {
@@ -87,6 +94,21 @@ QString PatternTexts::setting(const pattern::Setting& setting)
         return slitsAndLight;
     return QStringLiteral("%1, %2, %3")
         .arg(slitsAndLight, slits(experiment.slits), distance(experiment.distanceCentimetres));
+}
+
+QString PatternTexts::caption(const pattern::Setting& setting)
+{
+    const model::Experiment shown = setting.experiment();
+    QStringList parts{QStringLiteral("a = %1 µm").arg(setting.widthMicrometres)};
+    if (shown.slits != 1)
+        parts << QStringLiteral("d = %1 µm").arg(setting.separationMicrometres);
+    parts << (shown.isWhite()
+                  ? light(shown.light, setting.wavelengthNanometres)
+                  : QStringLiteral("λ = %1").arg(light(shown.light, setting.wavelengthNanometres)));
+    parts << QStringLiteral("N = %1").arg(shown.slits) << distance(shown.distanceCentimetres);
+    if (setting.slitsOverlap())
+        parts << overlap();
+    return parts.join(QStringLiteral(" · "));
 }
 
 QString PatternTexts::fileStem(const pattern::Setting& setting)
@@ -115,7 +137,21 @@ QString PatternTexts::fileStem(const pattern::Setting& setting)
     return stem;
 }
 
-QString PatternTexts::millimetres(double metres) { return QLocale().toString(metres * 1000, 'g', 3); }
+QString PatternTexts::millimetres(double metres)
+{
+    const double millimetres = metres * 1000;
+    return QLocale().toString(millimetres, 'f', lengthDecimals(millimetres));
+}
+
+int PatternTexts::lengthDecimals(double millimetres, int viewDecimals)
+{
+    const double size = std::fabs(millimetres);
+    if (!(size > 0) || !std::isfinite(size))
+        return std::clamp(viewDecimals, 0, kMostReadoutDecimals);
+    // The first figure's place, 10^floor(log10): two more after it.
+    const int significant = 2 - static_cast<int>(std::floor(std::log10(size)));
+    return std::clamp(std::max(significant, viewDecimals), 0, kMostReadoutDecimals);
+}
 
 // For a screen reader: lengths with their unit in words.
 QString PatternTexts::patternDescription(const model::State& state, const model::Experiment& experiment)
@@ -129,7 +165,9 @@ QString PatternTexts::patternDescription(const model::State& state, const model:
                "quelques ordres");
     else if (const auto spacing = model::fringeSpacing(state.lamb, state.d, screen);
              spacing && experiment.slits > 1)
-        description = tr("Interfrange %1 millimètres, demi-largeur du maximum central %2 millimètres")
+        description = (experiment.slits >= 3
+                           ? tr("Interfrange %1 millimètres, demi-largeur de l'enveloppe %2 millimètres")
+                           : tr("Interfrange %1 millimètres, demi-largeur du maximum central %2 millimètres"))
                           .arg(millimetres(*spacing), halfWidth);
     else
         description = tr("Une seule fente\u202F: pas de franges d'interférences, demi-largeur du maximum "
@@ -156,9 +194,15 @@ int PatternTexts::readoutDecimals(double resolutionMillimetres)
 namespace {
 
 // A length of the pattern, lambda D / s in millimetres, from the setting's
-// whole numbers: (nanometres x centimetres) / (micrometres x 100 x n),
-// rounded half away from zero in integers, so that 52.75 is 52.8 and not
-// the 52.7499... of a length made from floats.
+// whole numbers: (nanometres x centimetres) / (micrometres x 100 x n).
+double exactLength(long long nanometreCentimetres, long long micrometres, int n)
+{
+    return static_cast<double>(nanometreCentimetres) / static_cast<double>(micrometres * 100 * n);
+}
+
+// That length written with `decimals`, rounded half away from zero in
+// integers, so that 52.75 is 52.8 and not the 52.7499... of a length made
+// from floats.
 QString exactMillimetres(long long nanometreCentimetres, long long micrometres, int n, int decimals)
 {
     long long scale = 1;
@@ -178,10 +222,11 @@ int longestWhiteNanometres() { return nanometresOf(longestWhite()); }
 
 QStringList PatternTexts::readout(const pattern::Setting& setting, double xMillimetres,
                                   std::optional<double> intensity, const QList<NearCurve>& near,
-                                  double resolutionMillimetres)
+                                  double resolutionMillimetres, double pixelMillimetres)
 {
     const QLocale locale;
     const int decimals = readoutDecimals(resolutionMillimetres);
+    const int viewDecimals = readoutDecimals(pixelMillimetres);
     const double scale = std::pow(10.0, decimals);
     // Rounded first: the centre is "0,0", never "-0,0".
     const double shownX = std::round(xMillimetres * scale) / scale + 0.0;
@@ -190,9 +235,24 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
     const bool white = experiment.isWhite();
     const long long distance = setting.distanceCentimetres;
     const long long a = setting.widthMicrometres, d = setting.separationMicrometres;
-    const auto length = [&](int nanometres, long long micrometres, int n = 1) {
-        return exactMillimetres(nanometres * distance, micrometres, n, decimals);
+    const auto lengthDecimalsOf = [&](int nanometres, long long micrometres, int n = 1) {
+        return lengthDecimals(exactLength(nanometres * distance, micrometres, n), viewDecimals);
     };
+    const auto length = [&](int nanometres, long long micrometres, int n = 1) {
+        return exactMillimetres(nanometres * distance, micrometres, n,
+                                lengthDecimalsOf(nanometres, micrometres, n));
+    };
+    // A range of white light's lengths: both ends with the same decimals, enough for either.
+    const auto range = [&](int shortest, int longest, long long micrometres) {
+        const int places =
+            std::max(lengthDecimalsOf(shortest, micrometres), lengthDecimalsOf(longest, micrometres));
+        return std::pair{exactMillimetres(shortest * distance, micrometres, 1, places),
+                         exactMillimetres(longest * distance, micrometres, 1, places)};
+    };
+    // Behind three slits or more the central maximum is a principal one,
+    // lambda D / (N d) wide each side; lambda D / a is the envelope's
+    // half-width (behind two, the text the window always had).
+    const bool envelope = experiment.slits >= 3;
     QStringList lines;
     if (!intensity)
         lines << tr("x = %1 mm").arg(x);
@@ -204,13 +264,16 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
         lines << tr("%1 · I = %2").arg(curve.name, locale.toString(curve.intensity, 'f', 2));
     if (white) {
         const int shortest = shortestWhiteNanometres(), longest = longestWhiteNanometres();
-        if (d > 0)
-            lines << tr("Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)")
-                         .arg(length(shortest, d), length(longest, d));
-        else
+        if (d > 0) {
+            const auto [from, to] = range(shortest, longest, d);
+            lines << tr("Interfrange i = λD/d = %1 à %2 mm (380 à 780 nm)").arg(from, to);
+        } else {
             lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
-        lines << tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)")
-                     .arg(length(shortest, a), length(longest, a));
+        }
+        const auto [from, to] = range(shortest, longest, a);
+        lines << (envelope ? tr("Demi-largeur de l'enveloppe λD/a = %1 à %2 mm (380 à 780 nm)")
+                           : tr("Demi-largeur du maximum central λD/a = %1 à %2 mm (380 à 780 nm)"))
+                     .arg(from, to);
         return lines;
     }
     const int lambda = setting.wavelengthNanometres;
@@ -220,7 +283,9 @@ QStringList PatternTexts::readout(const pattern::Setting& setting, double xMilli
         lines << tr("Interfrange i = λD/d = %1 mm").arg(length(lambda, d));
     else
         lines << tr("Interfrange\u202F: aucun (une seule fente, d = 0)");
-    lines << tr("Demi-largeur du maximum central λD/a = %1 mm").arg(length(lambda, a));
+    lines << (envelope ? tr("Demi-largeur de l'enveloppe λD/a = %1 mm")
+                       : tr("Demi-largeur du maximum central λD/a = %1 mm"))
+                 .arg(length(lambda, a));
     if (experiment.slits >= 3 && d > 0)
         lines << tr("Zéros voisins des maxima principaux à λD/(Nd) = %1 mm")
                      .arg(length(lambda, d, experiment.slits));
@@ -577,6 +642,31 @@ QString PatternTexts::valueWithUncertainty(double value, double uncertainty)
     return text;
 }
 
+QString PatternTexts::significant(double value, int figures)
+{
+    const QLocale locale;
+    // The C locale's digits, its exponent an "e" with a sign and two digits at least.
+    const QString plain = QLocale::c().toString(value, 'g', figures);
+    const qsizetype e = plain.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return locale.toString(value, 'g', figures);
+    QString mantissa = plain.left(e);
+    mantissa.replace(QLatin1Char('.'), locale.decimalPoint());
+    mantissa.replace(QLatin1Char('-'), locale.negativeSign());
+    const int exponent = plain.mid(e + 1).toInt();
+    if (locale.language() != QLocale::French)
+        return mantissa + plain.mid(e);
+    // A times sign's middle dot, ten, and the exponent in superscript.
+    static const QChar kSuperscripts[] = {u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074',
+                                          u'\u2075', u'\u2076', u'\u2077', u'\u2078', u'\u2079'};
+    QString power;
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        power += kSuperscripts[digit.digitValue()];
+    if (exponent < 0)
+        power.prepend(u'\u207B');
+    return mantissa + QStringLiteral("\u00B710") + power;
+}
+
 QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& source,
                                 const QString& assumption)
 {
@@ -612,8 +702,7 @@ QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& so
                  .arg(valueWithUncertainty(fit.scale.value, fit.scale.uncertainty),
                       valueWithUncertainty(fit.background.value, fit.background.uncertainty),
                       valueWithUncertainty(fit.offset.value, fit.offset.uncertainty));
-    lines << tr("χ² par degré de liberté\u202F: %1")
-                 .arg(QLocale().toString(fit.chiSquaredPerDegreeOfFreedom, 'g', 4));
+    lines << tr("χ² par degré de liberté\u202F: %1").arg(significant(fit.chiSquaredPerDegreeOfFreedom, 4));
     if (fit.correlationAD)
         lines << tr("Corrélation de a et d\u202F: %1").arg(QLocale().toString(*fit.correlationAD, 'f', 3));
     if (fit.absoluteUncertainties)
@@ -625,7 +714,7 @@ QString PatternTexts::fitReport(const pattern::FringeFit& fit, const QString& so
     if (fit.saturatedPoints > 0)
         lines << tr("%1 points à la plus grande valeur, %2, laissés de côté\u202F: le capteur était saturé.")
                      .arg(fit.saturatedPoints)
-                     .arg(QLocale().toString(fit.saturationLevel, 'g', 6));
+                     .arg(significant(fit.saturationLevel, 6));
     if (fit.nearSaturationPoints > 0)
         lines << tr("Laissés de côté aussi, là où la figure ajustée approche cette valeur à moins de deux "
                     "écarts types et où le capteur a coupé leur bruit\u202F: %1.")

@@ -37,20 +37,35 @@ public:
     // The whole experiment: "5 fentes · D = 1,50 m · lumière blanche (D65)".
     static QString experiment(const model::Experiment& experiment, int wavelengthNanometres);
     // The chart's foot: "Position (mm)", and the experiment when it is not
-    // two slits at 1 m in the slider's light.
-    static QString foot(const QString& axis, const model::Experiment& experiment, int wavelengthNanometres);
+    // two slits at 1 m in the slider's light, and that the slits overlap
+    // when they do.
+    static QString foot(const QString& axis, const pattern::Setting& setting);
+    // Slits wider than their separation: "les fentes se chevauchent".
+    static QString overlap();
 
     // A setting as a frozen curve is labelled: "a = 12 µm, d = 50 µm, 633 nm",
     // with the experiment when it is another.
     static QString setting(const pattern::Setting& setting);
+
+    // What an exported picture says under its strip, and its metadata:
+    // "a = 12 µm · d = 50 µm · λ = 633 nm · N = 2 · D = 1,00 m" (the lamp
+    // for λ in white light, no d behind one slit, the slits' overlap).
+    static QString caption(const pattern::Setting& setting);
 
     // A file's name for a setting, without its extension, in ASCII that
     // any file system takes: "fentes-a12-d50-633nm", "fente-a12-633nm",
     // "fentes3-a12-d50-633nm-D150cm", "fentes-a12-d50-D65".
     static QString fileStem(const pattern::Setting& setting);
 
-    // A length of the pattern in millimetres, three significant digits ("12,7").
+    // A length of the pattern in millimetres, three significant digits at
+    // least ("12,7", "6,33", "22,0").
     static QString millimetres(double metres);
+    // How many decimals a length of the pattern is written with wherever
+    // it is shown: three significant figures at least (a class plots the
+    // spacing against D), and at least `viewDecimals`, what the chart's
+    // view resolves. The physics and the view decide, never how finely the
+    // curve happens to be sampled.
+    static int lengthDecimals(double millimetres, int viewDecimals = 0);
 
     // What the chart shows, for a screen reader: the fringe spacing and the
     // half-width of the central maximum.
@@ -98,6 +113,10 @@ public:
     static QString readProblem(const pattern::MeasurementRead& read);
     // What the profile of a photograph assumes of the camera.
     static QString photoAssumption();
+    // A number to `significant` figures in the interface's locale, as
+    // 'g' writes it ("1,234"); a power of ten as French writes it,
+    // "2,317·10⁻⁷", and in English "2.317e-07".
+    static QString significant(double value, int figures);
     // A value and its uncertainty in the interface's locale: "12,01 ± 0,03".
     static QString valueWithUncertainty(double value, double uncertainty);
 
@@ -113,12 +132,13 @@ public:
     // The readout box's lines for a place on the chart: x and the curve's
     // intensity there (in white light its luminance Y), the other curves
     // near it, then the fringe spacing and the central maximum's half-width.
-    // Every length has the same decimals, as many as tell apart two places
-    // `resolutionMillimetres` apart on the chart (its pixel, or its samples'
-    // step where finer), and no more.
+    // x has as many decimals as tell apart two places `resolutionMillimetres`
+    // apart on the chart (its pixel, or its samples' step where finer), and
+    // no more; the pattern's lengths have `lengthDecimals` of the chart's
+    // pixel `pixelMillimetres`, the same for any number of slits.
     static QStringList readout(const pattern::Setting& setting, double xMillimetres,
                                std::optional<double> intensity, const QList<NearCurve>& near,
-                               double resolutionMillimetres);
+                               double resolutionMillimetres, double pixelMillimetres);
     static int readoutDecimals(double resolutionMillimetres);
     static constexpr int kMostReadoutDecimals = 9;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/dispatch.hpp"
+#include "platform/radio_group_focus.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/photo_reader.hpp"
 
@@ -35,6 +36,7 @@ PhotoDialog::PhotoDialog(QWidget* parent) : platform::Dialog(parent)
     markLine = new QRadioButton(tr("Tracer la &ligne à travers les franges"), this);
     markScale = new QRadioButton(tr("Marquer l'é&chelle (deux points à distance connue)"), this);
     markLine->setChecked(true);
+    platform::tabToTheCheckedButton({markLine, markScale});
 
     const QString names[] = {tr("Ligne, début, x (pixels)"),
                              tr("Ligne, début, y (pixels)"),

@@ -14,9 +14,23 @@ Presentation::Presentation(platform::Form& window, chart::Chart& chart, QAction&
     : QObject(&window), window_(window), chart_(chart), toggle_(toggle), contrast_(contrast),
       highContrast_(window, chart), layoutSize_(window.size())
 {
-    platform::connectHandler(&contrast_, &QAction::toggled,
-                             [this](QObject*) { highContrast_.setOn(on_ && contrast_.isChecked()); });
+    platform::connectHandler(&contrast_, &QAction::toggled, [this](QObject*) {
+        highContrast_.setOn(on_ && contrast_.isChecked());
+        if (on_ && laidOut)
+            laidOut(factor_);
+    });
 }
+
+void Presentation::setSideRoom(int layoutWidth)
+{
+    if (layoutWidth == sideRoom_)
+        return;
+    sideRoom_ = layoutWidth;
+    if (on_)
+        layOut();
+}
+
+QRect Presentation::sideColumn() const { return on_ ? sideColumn_ : QRect(); }
 
 void Presentation::setOn(bool on)
 {
@@ -52,6 +66,8 @@ void Presentation::leave()
     toggle_.setShortcuts({QKeySequence(Qt::Key_F11)});
     window_.layoutScale().restore();
     chart_.setPixelScale(1);
+    factor_ = 1;
+    sideColumn_ = {};
     if (laidOut)
         laidOut(1);
     // The window system puts back the place and size it had.
@@ -63,11 +79,19 @@ void Presentation::leave()
 void Presentation::layOut()
 {
     const QSize room = window_.size();
-    const double factor = std::min(static_cast<double>(room.width()) / layoutSize_.width(),
+    // The layout and, right of it, the panels' column, if any.
+    const int wide = layoutSize_.width() + sideRoom_;
+    const double factor = std::min(static_cast<double>(room.width()) / wide,
                                    static_cast<double>(room.height()) / layoutSize_.height());
-    const QSize shown(static_cast<int>(std::lround(layoutSize_.width() * factor)),
+    const QSize shown(static_cast<int>(std::lround(wide * factor)),
                       static_cast<int>(std::lround(layoutSize_.height() * factor)));
     const QPoint origin((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2);
+    const int layoutRight = origin.x() + static_cast<int>(std::lround(layoutSize_.width() * factor));
+    sideColumn_ = sideRoom_ > 0
+                      ? QRect(QPoint(layoutRight, origin.y()),
+                              QPoint(origin.x() + shown.width() - 1, origin.y() + shown.height() - 1))
+                      : QRect();
+    factor_ = factor;
     window_.layoutScale().scaleTo(factor, origin);
     chart_.setPixelScale(factor);
     if (laidOut)

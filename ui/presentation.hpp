@@ -31,8 +31,17 @@ public:
     bool isOn() const { return on_; }
     void setOn(bool on);
     // What the window lays out itself after its controls: the chart's
-    // columns over the strip, a drawing of its own; 1 when back.
+    // columns over the strip, a drawing of its own, its panels; 1 when
+    // back. Called again when the high contrast comes or goes.
     std::function<void(double factor)> laidOut;
+
+    // A column of this many layout units kept right of the layout, for
+    // panels (0: none): the layout is laid out at the factor that fills
+    // the screen with both.
+    void setSideRoom(int layoutWidth);
+    // That column in the window's pixels while presenting; empty without it.
+    QRect sideColumn() const;
+    bool inHighContrast() const { return highContrast_.isOn(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +58,9 @@ private:
     HighContrast highContrast_;
     bool on_ = false;
     const QSize layoutSize_;
+    int sideRoom_ = 0;
+    QRect sideColumn_;
+    double factor_ = 1;
     Qt::WindowStates normalState_;
     QPointer<QWidget> focus_;
 };

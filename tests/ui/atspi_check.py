@@ -152,8 +152,8 @@ def value_text(node):
 
 
 def french(value):
-    """A length as the chart's description writes it: three significant digits, a decimal comma."""
-    return f"{value:.3g}".replace(".", ",")
+    """A length as the chart's description writes it: three significant digits (9,80, not 9,8), a decimal comma."""
+    return f"{value:#.3g}".rstrip(".").replace(".", ",")
 
 
 def in_full_view(value):

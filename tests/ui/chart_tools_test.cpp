@@ -5,6 +5,7 @@
 // picture.
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -66,6 +67,19 @@ QString outputPath(const char* name)
     return QStringLiteral(ONDAVIX_TEST_OUTPUT_DIR "/") + QLatin1String(name);
 }
 
+// The text an SVG writes below `top`, its runs (one per script) joined.
+QString svgCaption(const QString& svg, int top)
+{
+    QString text;
+    const QRegularExpression run(QStringLiteral("<text[^>]* y=\"([0-9.]+)\"[^>]*>([^<]*)</text>"));
+    for (auto m = run.globalMatch(svg); m.hasNext();) {
+        const QRegularExpressionMatch found = m.next();
+        if (found.captured(1).toDouble() > top)
+            text += found.captured(2);
+    }
+    return text;
+}
+
 // The rectangle of the window the exported picture shows.
 QRect pictureArea(const TForm1& form) { return form.Chart1->geometry().united(form.pic->geometry()); }
 
@@ -92,6 +106,9 @@ private slots:
     void csvIsWhatTheWindowShows_data();
     void csvIsWhatTheWindowShows();
     void picturesOpenWithTheirCurveAndStrip();
+    void svgIsClippedToThePlotLikeTheOtherFormats();
+    void picturesSayWhatTheyShow_data();
+    void picturesSayWhatTheyShow();
     void copiesThePictureToTheClipboard();
     void failedWriteReportsAndKeepsTheOldFile();
     void failedExportFromTheMenuSaysSoInAMessageBox();
@@ -290,16 +307,17 @@ void ChartToolsTest::readoutGivesTheFringeSpacingAndHalfWidth_data()
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<QString>("halfWidth");
     // i = lambda D / d and lambda D / a with D = 1 m, from the exact
-    // lengths (52.75 mm is 52,8), with the decimals of x in the full view:
-    // the samples' step (a tenth of a millimetre, or a hundredth where the
-    // sweep spans a narrow pattern).
+    // lengths (52.75 mm is 52,8), with three significant figures at least
+    // and the decimals of the full view's pixel (a third of a millimetre:
+    // tenths), however finely the sweep samples a narrow pattern: 7.5 mm is
+    // 7,50 and 400 mm 400,0.
     QTest::newRow("12 um, 50 um, 633 nm") << 12 << 50 << 233 << "Interfrange i = λD/d = 12,7 mm"
                                           << "Demi-largeur du maximum central λD/a = 52,8 mm";
     QTest::newRow("one slit, d = 0") << 12 << 0 << 233 << "Interfrange\u202F: aucun (une seule fente, d = 0)"
                                      << "Demi-largeur du maximum central λD/a = 52,8 mm";
-    QTest::newRow("widest 10 um, 100 um, 750 nm") << 10 << 100 << 350 << "Interfrange i = λD/d = 7,5 mm"
+    QTest::newRow("widest 10 um, 100 um, 750 nm") << 10 << 100 << 350 << "Interfrange i = λD/d = 7,50 mm"
                                                   << "Demi-largeur du maximum central λD/a = 75,0 mm";
-    QTest::newRow("narrowest 100 um, 1 um, 400 nm") << 100 << 1 << 0 << "Interfrange i = λD/d = 400,00 mm"
+    QTest::newRow("narrowest 100 um, 1 um, 400 nm") << 100 << 1 << 0 << "Interfrange i = λD/d = 400,0 mm"
                                                     << "Demi-largeur du maximum central λD/a = 4,00 mm";
 }
 
@@ -585,7 +603,11 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     QCOMPARE(w.exports()->savePicture(png).error, QString());
     const QImage image(png);
     const qreal scale = 2 * w.form.screen()->devicePixelRatio();
-    QCOMPARE(image.size(), area.size() * scale);
+    // The chart and the strip, and the caption under them.
+    const QSize size = w.exports()->pictureSize();
+    QCOMPARE(size.width(), area.width());
+    QVERIFY(size.height() > area.height());
+    QCOMPARE(image.size(), size * scale);
     QCOMPARE(image.pixelColor(stripAt * scale), stripCentre);
     QCOMPARE(image.pixelColor((peak * scale + QPointF(0, 1)).toPoint()), curve);
     QVERIFY(image.save(outputPath("exported-picture.png")));
@@ -595,7 +617,7 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     QCOMPARE(w.exports()->savePicture(svg).error, QString());
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox(), QRect(QPoint(), area.size()));
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(), size));
     QFile svgFile(svg);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     const QByteArray svgText = svgFile.readAll();
@@ -604,7 +626,7 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
     const QRegularExpressionMatch widthMatch = width.match(QString::fromUtf8(svgText));
     QVERIFY2(widthMatch.hasMatch(), svgText.left(400).constData());
     QVERIFY(std::fabs(widthMatch.captured(1).toDouble() - area.width() * 25.4 / 96) < 0.01);
-    QImage drawn(area.size() * 2, QImage::Format_RGB32);
+    QImage drawn(size * 2, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     renderer.render(&painter);
@@ -627,9 +649,172 @@ void ChartToolsTest::picturesOpenWithTheirCurveAndStrip()
             .match(QString::fromLatin1(bytes));
     QVERIFY(box.hasMatch());
     QVERIFY(std::fabs(box.captured(1).toDouble() - area.width() * 0.75) < 0.5);
-    QVERIFY(std::fabs(box.captured(2).toDouble() - area.height() * 0.75) < 0.5);
+    QVERIFY(std::fabs(box.captured(2).toDouble() - size.height() * 0.75) < 0.5);
 
     QVERIFY(!w.exports()->savePicture(folder.filePath(QStringLiteral("motif.bmp"))).ok());
+}
+
+// An SVG drawn as the window clips its plot: what lies beyond the plotting
+// area (frozen curves and measured points of a zoom, residuals, a curve
+// above the view) is cut there, as in a PNG or a PDF. Rendered by Qt's SVG
+// renderer, the picture outside the plotting area is the picture without
+// them, pixel for pixel.
+void ChartToolsTest::svgIsClippedToThePlotLikeTheOtherFormats()
+{
+    Window w;
+    chart::Chart* chart = w.chart();
+    // A zoom under the peaks, the whole view's curve frozen, a measurement
+    // with points and residuals across and beyond the view.
+    chart->zoomTo(QRectF(-10, 0.5, 20, -0.6));
+    QList<QPointF> measured, residuals;
+    for (int k = -100; k <= 100; ++k) {
+        measured << QPointF(k, 1.2 * std::cos(k / 5.0) * std::cos(k / 5.0));
+        residuals << QPointF(k, k % 3 - 1);
+    }
+    const QRect area = pictureArea(w.form);
+    const QRect plot = chart->plotArea().translated(chart->pos() - area.topLeft());
+    QTemporaryDir folder;
+    const auto rendered = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        const ChartExport::Outcome outcome = w.exports()->savePicture(path);
+        QSvgRenderer renderer(path);
+        QImage drawn(renderer.viewBox().size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        return std::pair{outcome.ok() && renderer.isValid(), drawn};
+    };
+    const auto [bareOk, bare] = rendered(QStringLiteral("bare.svg"));
+    QVERIFY(bareOk);
+    w.tools()->freeze->trigger();
+    w.tools()->showComparison(
+        {{measured, Qt::yellow, QStringLiteral("mesure"), true, QStringLiteral("Mesure")}},
+        {residuals, Qt::cyan, QStringLiteral("résidus")});
+    const auto [fullOk, full] = rendered(QStringLiteral("full.svg"));
+    QVERIFY(fullOk);
+    QVERIFY(full.save(outputPath("clipped.svg.png")));
+    // Something was drawn inside, and nothing outside.
+    QVERIFY(full.copy(plot) != bare.copy(plot));
+    int outside = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (!plot.contains(x, y) && full.pixel(x, y) != bare.pixel(x, y)) {
+                if (outside++ == 0)
+                    first = QPoint(x, y);
+            }
+    QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 pixels outside the plot changed, first at %2, %3 "
+                                                     "(the plot %4, %5 to %6, %7)")
+                                          .arg(outside)
+                                          .arg(first.x())
+                                          .arg(first.y())
+                                          .arg(plot.left())
+                                          .arg(plot.top())
+                                          .arg(plot.right())
+                                          .arg(plot.bottom())));
+    w.tools()->showComparison({}, {});
+    w.tools()->clearFrozen->trigger();
+}
+
+void ChartToolsTest::picturesSayWhatTheyShow_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("light");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<QString>("caption");
+    const int mono = static_cast<int>(model::Light::monochromatic);
+    QTest::newRow("the window's own")
+        << 2 << 100 << mono << 12 << 50 << "a = 12 µm · d = 50 µm · λ = 633 nm · N = 2 · D = 1,00 m";
+    QTest::newRow("five slits in daylight at 1.5 m")
+        << 5 << 150 << static_cast<int>(model::Light::daylightD65) << 20 << 40
+        << "a = 20 µm · d = 40 µm · lumière blanche (D65) · N = 5 · D = 1,50 m";
+    QTest::newRow("one slit: no d") << 1 << 300 << mono << 30 << 50
+                                    << "a = 30 µm · λ = 633 nm · N = 1 · D = 3,00 m";
+    QTest::newRow("overlapping slits, lamp A")
+        << 20 << 50 << static_cast<int>(model::Light::incandescentA) << 100 << 20
+        << "a = 100 µm · d = 20 µm · lumière blanche (A) · N = 20 · D = 0,50 m · les fentes se chevauchent";
+}
+
+// Every picture taken out says its setting under the strip, on from the
+// start and off from the menu, and in its metadata either way: PNG, SVG,
+// PDF and the clipboard's.
+void ChartToolsTest::picturesSayWhatTheyShow()
+{
+    QFETCH(int, slits);
+    QFETCH(int, distance);
+    QFETCH(int, light);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(QString, caption);
+    Window w;
+    pattern::Setting setting = w.form.setting();
+    setting.slits = slits;
+    setting.distanceCentimetres = distance;
+    setting.light = static_cast<model::Light>(light);
+    setting.widthMicrometres = width;
+    setting.separationMicrometres = separation;
+    w.form.setSetting(setting);
+    w.form.Series1->refresh();  // the curve drawn now, not at the next event loop
+    QVERIFY(w.tools()->pictureCaption->isChecked());
+    QCOMPARE(w.exports()->caption(), caption);
+    const QRect area = pictureArea(w.form);
+    const QRect band = w.exports()->captionArea();
+    QCOMPARE(band.top(), area.height());
+    QCOMPARE(band.width(), area.width());
+    // The band holds text: dark pixels on the window's ground, centred.
+    const auto inked = [&](const QImage& image, qreal scale) {
+        const QRect at(band.topLeft() * scale, band.size() * scale);
+        const QRgb ground = image.pixel(at.topLeft());
+        int ink = 0, left = image.width(), right = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (qGray(image.pixel(x, y)) + 60 < qGray(ground)) {
+                    ++ink;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int middle = (left + right) / 2;
+        return ink > 100 && std::abs(middle - at.center().x()) <= 2 * scale;
+    };
+    const QImage png = w.exports()->pngPicture(2);
+    QCOMPARE(png.text(QStringLiteral("Description")), caption);
+    QVERIFY(inked(png.convertToFormat(QImage::Format_RGB32), 2));
+    if (QTest::currentDataTag() == QByteArray("overlapping slits, lamp A"))
+        QVERIFY(png.save(outputPath("captioned-picture.png")));
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("motif.svg"));
+    QCOMPARE(w.exports()->savePicture(svg).error, QString());
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svgFile.readAll());
+    svgFile.close();
+    QVERIFY2(svgText.contains(QStringLiteral("<desc>%1</desc>").arg(caption)), qPrintable(svgText.left(600)));
+    QCOMPARE(svgCaption(svgText, area.height()), caption);
+    const QString pdf = folder.filePath(QStringLiteral("motif.pdf"));
+    QCOMPARE(w.exports()->savePicture(pdf).error, QString());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    w.tools()->copyPicture->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), w.exports()->pictureSize() * w.form.devicePixelRatioF());
+    QVERIFY(inked(copied.convertToFormat(QImage::Format_RGB32), w.form.devicePixelRatioF()));
+
+    // Off: the chart and the strip alone, as before; the metadata keeps it.
+    w.tools()->pictureCaption->trigger();
+    QVERIFY(!w.exports()->isCaptioned());
+    QCOMPARE(w.exports()->pictureSize(), area.size());
+    const QImage bare = w.exports()->pngPicture(1);
+    QCOMPARE(bare.size(), area.size());
+    QCOMPARE(bare.text(QStringLiteral("Description")), caption);
+    QCOMPARE(w.exports()->savePicture(svg).error, QString());
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString bareSvg = QString::fromUtf8(svgFile.readAll());
+    QVERIFY(bareSvg.contains(QStringLiteral("<desc>%1</desc>").arg(caption)));
+    QCOMPARE(svgCaption(bareSvg, area.height()), QString());
+    w.tools()->pictureCaption->trigger();
+    QVERIFY(w.exports()->isCaptioned());
 }
 
 void ChartToolsTest::copiesThePictureToTheClipboard()
@@ -637,7 +822,8 @@ void ChartToolsTest::copiesThePictureToTheClipboard()
     Window w;
     w.tools()->copyPicture->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), pictureArea(w.form).size() * w.form.devicePixelRatioF());
+    QCOMPARE(copied.size(), w.exports()->pictureSize() * w.form.devicePixelRatioF());
+    QCOMPARE(w.exports()->pictureSize().width(), pictureArea(w.form).width());
 }
 
 void ChartToolsTest::failedWriteReportsAndKeepsTheOldFile()
@@ -716,14 +902,14 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(entries,
-             QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière",
-                          "Décaler la vue à &gauche", "Décaler la vue à dr&oite", "E&xpérience…",
-                          "Comparer avec une &mesure…", "P&hotons un par un", "Repères &théoriques",
-                          "&Zéros entre les franges (N fentes)", "&Figer la courbe",
-                          "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
-                          "Exporter les &données (CSV)…", "Exporter les données (CSV, ta&bleur français)…",
-                          "Mode &présentation", "Contraste é&levé"}));
+    QCOMPARE(entries, QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière",
+                                   "Décaler la vue à &gauche", "Décaler la vue à dr&oite", "E&xpérience…",
+                                   "Comparer avec une &mesure…", "P&hotons un par un", "Repères &théoriques",
+                                   "&Zéros entre les franges (N fentes)", "&Figer la courbe",
+                                   "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
+                                   "Le réglage &sous les images", "Exporter les &données (CSV)…",
+                                   "Exporter les données (CSV, ta&bleur français)…", "Mode &présentation",
+                                   "Contraste é&levé"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)

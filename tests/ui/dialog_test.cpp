@@ -63,6 +63,7 @@ class DialogTest : public QObject {
 private slots:
     void initTestCase();
     void dialogHoldsTheNote();
+    void noteNamesTheScreensDistance();
     void questionMarkShowsItModallyAndClosingHidesIt();
     void reopensWhereAndAtTheSizeItWasLeft();
     void mainWindowTakesNoInputWhileItIsOpen();
@@ -118,6 +119,32 @@ void DialogTest::dialogHoldsTheNote()
     // The note reads like printed text on the dialog's grey.
     QCOMPARE(memo->palette().color(QPalette::Base), Form2->palette().color(QPalette::Window));
     QCOMPARE(memo->font().pixelSize(), 11);
+}
+
+// The note says the distance the calculations use: "?" shows it at the
+// distance the experiment has; at 1 m the note is as it always was.
+void DialogTest::noteNamesTheScreensDistance()
+{
+    const window_checks::Form1Restorer restorer;
+    Form2->showScreenDistance(300);
+    QStringList expected = kNote;
+    expected[1] = QStringLiteral("écran situé à 3,00 m des fentes.");
+    QCOMPARE(noteLines(), expected);
+    Form2->showScreenDistance(100);
+    QCOMPARE(noteLines(), kNote);
+
+    REQUIRE_WINDOW_ACTIVATION();
+    pattern::Setting setting = Form1->setting();
+    setting.distanceCentimetres = 55;
+    Form1->setSetting(setting);
+    QStringList shown;
+    QVERIFY(withDialogOpen([&] { shown = noteLines(); }));
+    expected[1] = QStringLiteral("écran situé à 0,55 m des fentes.");
+    QCOMPARE(shown, expected);
+    setting.distanceCentimetres = 100;
+    Form1->setSetting(setting);
+    QVERIFY(withDialogOpen([&] { shown = noteLines(); }));
+    QCOMPARE(shown, kNote);
 }
 
 void DialogTest::questionMarkShowsItModallyAndClosingHidesIt()

@@ -4,8 +4,10 @@
 // light, and the way back to the Parts' window, pixel for pixel.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <cmath>
 
 #include "chart/chart.hpp"
@@ -17,6 +19,7 @@
 #include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
+#include "ui/presentation.hpp"
 #include "ui/slit_row.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
@@ -63,6 +66,12 @@ private slots:
     void oneSlitSaysThatTheSeparationPlaysNoPart();
     void whiteLightReadoutAndMarks();
     void backToTwoSlitsAtOneMetreIsThePartsWindowAgain();
+    void tabIntoTheLightsLandsOnTheCheckedOne_data();
+    void tabIntoTheLightsLandsOnTheCheckedOne();
+    void overlappingSlitsAreSaidOnTheFootAndInTheDiagram_data();
+    void overlappingSlitsAreSaidOnTheFootAndInTheDiagram();
+    void slitRowKeepsClearOfTheLabels_data();
+    void slitRowKeepsClearOfTheLabels();
     void pictures_data();
     void pictures();
 };
@@ -249,10 +258,10 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance_data()
     // 500 nm x 2.3 m: 14.375 mm over 80 um, 57.5 mm over 20 um, 3.59375 mm over 4 x 80 um.
     QTest::newRow("four slits at 2.30 m")
         << 4 << 230 << 20 << 80 << 100 << 14.375 << 57.5 << 3.59375
-        << "Interfrange 14,4 millimètres, demi-largeur du maximum central 57,5 millimètres";
-    // 400 nm x 0.55 m over 10 um: 22 mm.
-    QTest::newRow("one slit at 55 cm")
-        << 1 << 55 << 10 << 50 << 0 << 0.0 << 22.0 << 0.0 << "demi-largeur du maximum central 22 millimètres";
+        << "Interfrange 14,4 millimètres, demi-largeur de l'enveloppe 57,5 millimètres";
+    // 400 nm x 0.55 m over 10 um: 22 mm, said with three figures.
+    QTest::newRow("one slit at 55 cm") << 1 << 55 << 10 << 50 << 0 << 0.0 << 22.0 << 0.0
+                                       << "demi-largeur du maximum central 22,0 millimètres";
 }
 
 // At another distance than 1 m every length the window gives is lambda D
@@ -278,12 +287,13 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance()
     QTest::mouseMove(chart, chart->plotArea().center() + QPoint(width, separation));
     ONDAVIX_TRY_VERIFY(chart->readoutLines().size() >= 3);
     const QStringList lines = chart->readoutLines();
-    // Every length with the decimals of x.
+    // Every length with three significant figures at least, and tenths at
+    // least, the full view's pixel being a third of a millimetre.
     const QRegularExpressionMatch x =
         QRegularExpression(QStringLiteral("^x = -?[0-9]+(?:,([0-9]+))? mm")).match(lines.constFirst());
     QVERIFY2(x.hasMatch(), qPrintable(lines.constFirst()));
-    const auto decimals = static_cast<int>(x.captured(1).size());
     const auto length = [&](double millimetres) {
+        const int decimals = millimetres >= 10 ? 1 : millimetres >= 1 ? 2 : 3;
         const double scale = std::pow(10.0, decimals);
         return QLocale().toString(std::round(millimetres * scale) / scale, 'f', decimals);
     };
@@ -291,8 +301,9 @@ void ExperimentTest::readoutMarksAndDescriptionAtTheScreensDistance()
                                         ? QStringLiteral("Interfrange\u202F: aucun (une seule fente)")
                                         : QStringLiteral("Interfrange i = λD/d = %1 mm").arg(length(spacing));
     QCOMPARE(lines.value(1), expectedSpacing);
-    QCOMPARE(lines.value(2),
-             QStringLiteral("Demi-largeur du maximum central λD/a = %1 mm").arg(length(halfWidth)));
+    QCOMPARE(lines.value(2), (slits >= 3 ? QStringLiteral("Demi-largeur de l'enveloppe λD/a = %1 mm")
+                                         : QStringLiteral("Demi-largeur du maximum central λD/a = %1 mm"))
+                                 .arg(length(halfWidth)));
     if (slitZeros > 0)
         QCOMPARE(
             lines.value(3),
@@ -343,7 +354,8 @@ void ExperimentTest::whiteLightReadoutAndMarks()
     ONDAVIX_TRY_VERIFY(!w.form.Chart1->readoutLines().isEmpty());
     const QStringList lines = w.form.Chart1->readoutLines();
     QVERIFY2(lines.constFirst().contains(QStringLiteral("· Y = 1,00")), qPrintable(lines.join('\n')));
-    QCOMPARE(lines[1], QStringLiteral("Interfrange i = λD/d = 3,8 à 7,8 mm (380 à 780 nm)"));
+    // 380 and 780 nm x 1 m / 100 um, three figures each.
+    QCOMPARE(lines[1], QStringLiteral("Interfrange i = λD/d = 3,80 à 7,80 mm (380 à 780 nm)"));
     // Back in monochromatic light the marks come back, with the N-slit zeros on request.
     w.choose(4, 100, w.panel().monochromatic);
     QVERIFY(w.form.chartTools->showMarks->isEnabled());
@@ -371,6 +383,182 @@ void ExperimentTest::backToTwoSlitsAtOneMetreIsThePartsWindowAgain()
     const QImage after = window_checks::grabWindow(w.form);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == before);
+}
+
+void ExperimentTest::tabIntoTheLightsLandsOnTheCheckedOne_data()
+{
+    QTest::addColumn<int>("light");
+    QTest::newRow("monochromatic") << 0;
+    QTest::newRow("daylight") << 1;
+    QTest::newRow("lamp") << 2;
+}
+
+// Tab and Shift+Tab into the group of lights land on the checked light,
+// and the next leave it; the arrows move within it, choosing as they go.
+void ExperimentTest::tabIntoTheLightsLandsOnTheCheckedOne()
+{
+    QFETCH(int, light);
+    Window w;
+    w.open();
+    ExperimentPanel& panel = w.panel();
+    QRadioButton* const lights[] = {panel.monochromatic, panel.daylight, panel.incandescent};
+    QTest::mouseClick(lights[light], Qt::LeftButton);
+    QVERIFY(lights[light]->isChecked());
+    panel.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &panel; }, 5000))
+        QSKIP("this platform does not activate windows");
+    const auto tab = [](bool back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    // Forwards, from the slider before the group.
+    panel.distanceBar->setFocus(Qt::TabFocusReason);
+    tab(false);
+    QCOMPARE(QApplication::focusWidget(), lights[light]);
+    tab(false);
+    QCOMPARE(QApplication::focusWidget(), panel.reset);
+    // Backwards, from the button after it.
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), lights[light]);
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), panel.distanceBar);
+    // The arrows within the group: the next light, focused and chosen; Tab
+    // into the group then lands on it.
+    lights[light]->setFocus(Qt::TabFocusReason);
+    const int next = light == 2 ? 1 : light + 1;
+    QTest::keyClick(lights[light], light == 2 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), lights[next]);
+    QVERIFY(lights[next]->isChecked());
+    QCOMPARE(w.form.experiment().light, light == 2   ? model::Light::daylightD65
+                                        : light == 1 ? model::Light::incandescentA
+                                                     : model::Light::daylightD65);
+    panel.distanceBar->setFocus(Qt::TabFocusReason);
+    tab(false);
+    QCOMPARE(QApplication::focusWidget(), lights[next]);
+    // A light the window sets (a fit applied, a setting restored) is the
+    // one Tab lands on too.
+    pattern::Setting setting = w.form.setting();
+    setting.light = static_cast<model::Light>(light);
+    w.form.setSetting(setting);
+    QVERIFY(lights[light]->isChecked());
+    panel.reset->setFocus(Qt::TabFocusReason);
+    tab(true);
+    QCOMPARE(QApplication::focusWidget(), lights[light]);
+    QTest::mouseClick(panel.monochromatic, Qt::LeftButton);
+}
+
+void ExperimentTest::overlappingSlitsAreSaidOnTheFootAndInTheDiagram_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<QString>("foot");
+    QTest::addColumn<bool>("overlap");
+    const QString said = QStringLiteral(" — les fentes se chevauchent");
+    QTest::newRow("twenty slits, 100 um wide, 20 um apart")
+        << 20 << 100 << 20 << "Position (mm) — 20 fentes · D = 1,00 m · 633 nm" + said << true;
+    QTest::newRow("two slits, 100 um wide, 20 um apart") << 2 << 100 << 20 << "Position (mm)" + said << true;
+    QTest::newRow("two slits, 21 um wide, 20 um apart") << 2 << 21 << 20 << "Position (mm)" + said << true;
+    // Touching is not overlapping; one slit has nothing to overlap; d = 0
+    // is one slit, as the readout says.
+    QTest::newRow("two slits as wide as they are apart") << 2 << 20 << 20 << "Position (mm)" << false;
+    QTest::newRow("one slit wider than d")
+        << 1 << 100 << 20 << "Position (mm) — 1 fente · D = 1,00 m · 633 nm" << false;
+    QTest::newRow("two slits, d = 0") << 2 << 50 << 0 << "Position (mm)" << false;
+    QTest::newRow("the window's own") << 2 << 12 << 50 << "Position (mm)" << false;
+}
+
+// Slits wider than their separation are computed as before and said to
+// overlap, under the chart and over the diagram; otherwise nothing is said.
+void ExperimentTest::overlappingSlitsAreSaidOnTheFootAndInTheDiagram()
+{
+    QFETCH(int, slits);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(QString, foot);
+    QFETCH(bool, overlap);
+    Window w(width, separation, 233);
+    w.open();
+    w.choose(slits, 100, w.panel().monochromatic);
+    QCOMPARE(w.form.Chart1->footText(), foot);
+    auto* note = w.form.Panel1->findChild<QLabel*>(QStringLiteral("overlapNote"));
+    QVERIFY(note);
+    QCOMPARE(note->isVisible(), overlap);
+    QCOMPARE(w.form.Chart1->accessibleDescription().endsWith(QStringLiteral("les fentes se chevauchent")),
+             overlap);
+    if (overlap) {
+        QCOMPARE(note->text(), QStringLiteral("les fentes se chevauchent"));
+        // Over the slits, clear of the "a", the row and "Calculer".
+        const QRect at = note->geometry();
+        QVERIFY(at.bottom() < w.form.f1->geometry().top() + 1);
+        QVERIFY(!at.intersects(w.form.Label3->geometry()) || !w.form.Label3->isVisible());
+        QVERIFY(!at.intersects(w.form.comcalc->geometry()));
+        QVERIFY(at.right() < w.form.comcalc->geometry().left());
+    }
+    // Computed as the pattern library computes the same setting.
+    const pattern::Pattern expected = pattern::computePattern(w.form.setting());
+    QCOMPARE(w.form.samples().size(), expected.samples.size());
+    for (std::size_t k = 0; k < expected.samples.size(); ++k)
+        QCOMPARE(w.form.samples()[k].intensity, expected.samples[k].intensity);
+    if (overlap)
+        QVERIFY(window_checks::grabWindow(w.form).save(
+            outputPath(QStringLiteral("overlap-%1-slits.png").arg(slits))));
+}
+
+void ExperimentTest::slitRowKeepsClearOfTheLabels_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::newRow("20 slits, 1 um wide, 1 um apart") << 20 << 1 << 1;
+    QTest::newRow("20 slits, 100 um wide, 100 um apart") << 20 << 100 << 100;
+    QTest::newRow("20 slits, 12 um wide, 50 um apart") << 20 << 12 << 50;
+    QTest::newRow("20 slits, 12 um wide, 100 um apart") << 20 << 12 << 100;
+    QTest::newRow("20 slits, 100 um wide, 3 um apart") << 20 << 100 << 3;
+    QTest::newRow("3 slits, 100 um wide, 100 um apart") << 3 << 100 << 100;
+    QTest::newRow("20 slits, 100 um wide, 100 um apart, in presentation") << -20 << 100 << 100;
+}
+
+// The row of N slits never touches the labels' text, whichever their
+// numbers: on the panel's picture the columns between the labels' right
+// end and the first slit are the panel's ground.
+void ExperimentTest::slitRowKeepsClearOfTheLabels()
+{
+    QFETCH(int, slits);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    Window w(width, separation, 233);
+    w.open();
+    const bool presenting = slits < 0;
+    w.choose(std::abs(slits), 100, w.panel().monochromatic);
+    w.panel().close();
+    if (presenting) {
+        w.form.show();
+        w.form.presentation().setOn(true);
+    }
+    const auto leave = qScopeGuard([&] { w.form.presentation().setOn(false); });
+    const QImage panel = w.form.Panel1->grab().toImage();
+    const double ratio = panel.devicePixelRatio();
+    const int labelsEnd =
+        qRound((std::max(w.form.Label1->geometry().right(), w.form.Label2->geometry().right()) + 1) * ratio);
+    const QRect row = w.slitRow()->geometry();
+    const QRgb ground = panel.pixel(labelsEnd, qRound((row.top() + 2) * ratio));
+    // The first column, right of the labels, where a slit is drawn.
+    int first = -1;
+    for (int x = labelsEnd; x < panel.width() && first < 0; ++x)
+        for (int y = qRound((row.top() + 14) * ratio); y < qRound((row.top() + 60) * ratio); ++y)
+            if (panel.pixel(x, y) != ground) {
+                first = x;
+                break;
+            }
+    QVERIFY2(first >= 0, "no slit drawn");
+    // A few pixels of ground between them, not a touch.
+    QVERIFY2(
+        first - labelsEnd >= 4 * ratio,
+        qPrintable(QStringLiteral("the first slit at %1, the labels end at %2").arg(first).arg(labelsEnd)));
+    QVERIFY(panel.save(outputPath(QStringLiteral("slit-row-%1.png")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag())
+                                               .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                               .remove(QLatin1Char(','))))));
 }
 
 void ExperimentTest::pictures_data()

@@ -205,6 +205,7 @@ private slots:
     void photoScaleIsTheTypedOneHoweverConfirmed_data();
     void photoScaleIsTheTypedOneHoweverConfirmed();
     void photoReportGivesTheScaleAndTheLine();
+    void raisedPanelTakesNoKeysTypedNext();
     void pictures_data();
     void pictures();
 };
@@ -242,6 +243,10 @@ void MeasurementTest::sensorFileIsLaidOverFittedAndApplied()
              qPrintable(QString::number(fit->d.value)));
     QCOMPARE(w.panel().aValue->value(), std::round(fit->a.value * 100) / 100);
     const QString report = w.panel().report->toPlainText();
+    // The measurement and its points said once, the report's first line.
+    QCOMPARE(report.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Mesure\u202F: capteur.csv, 401 points"));
+    QCOMPARE(report.count(QStringLiteral("401 points")), 1);
     QVERIFY2(report.contains(QStringLiteral("a = ")) && report.contains(QStringLiteral("± ")) &&
                  report.contains(QStringLiteral("χ² par degré de liberté")) &&
                  report.contains(QStringLiteral("Corrélation de a et d")) &&
@@ -1046,6 +1051,46 @@ void MeasurementTest::photoReportGivesTheScaleAndTheLine()
     QVERIFY2(w.panel().report->toPlainText().contains(scale), qPrintable(w.panel().report->toPlainText()));
     QVERIFY(w.fit());
     QVERIFY2(w.panel().report->toPlainText().contains(scale), qPrintable(w.panel().report->toPlainText()));
+}
+
+// Ctrl+Shift+O on a panel already open raises it; the letters typed next
+// trigger none of its entries: they go to the control that has the focus.
+void MeasurementTest::raisedPanelTakesNoKeysTypedNext()
+{
+    Window w;
+    w.form.show();
+    w.compare(w.write(QStringLiteral("capteur.csv"), sensorCsv()));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.panel()));
+    // Opened, the panel has the keyboard.
+    ONDAVIX_TRY_VERIFY(QApplication::activeWindow() == &w.panel());
+    w.form.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &w.form; }, 5000))
+        QSKIP("this platform does not activate windows, so shortcuts cannot reach them");
+    w.form.abarre->setFocus();
+    const int width = w.form.abarre->position();
+    const bool aFree = w.panel().aFree->isChecked(), dFree = w.panel().dFree->isChecked();
+    QSignalSpy raised(w.form.chartTools->compareMeasurement, &QAction::triggered);
+    QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(raised.count(), 1);
+    QVERIFY(w.panel().isVisible());
+    // Given the time an activation takes, the main window is still the active one.
+    QTest::qWait(300);
+    QCOMPARE(QApplication::activeWindow(), &w.form);
+    // The panel's letters, with Alt and without, reach none of its entries;
+    // the slider that has the focus takes its own keys.
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_F, Qt::Key_T}) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.panel().aFree->isChecked(), aFree);
+    QCOMPARE(w.panel().dFree->isChecked(), dFree);
+    QVERIFY(w.panel().isVisible());                      // not closed by its "Fermer"
+    QVERIFY(w.tools().comparison().holdsMeasurement());  // not withdrawn
+    QCOMPARE(QApplication::focusWidget(), w.form.abarre);
+    QCOMPARE(w.form.abarre->position(), width + 1);
+    w.panel().close();
 }
 
 void MeasurementTest::pictures_data()

@@ -66,6 +66,13 @@ private slots:
     void init();
     void readoutDecimalsFollowTheView_data();
     void readoutDecimalsFollowTheView();
+    void spacingHasThreeSignificantFiguresAtLeast_data();
+    void spacingHasThreeSignificantFiguresAtLeast();
+    void spacingReadsTheSameForAnyNumberOfSlits_data();
+    void spacingReadsTheSameForAnyNumberOfSlits();
+    void numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem_data();
+    void numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem();
+    void fitReportCountsThePointsOnce();
     void pngDensityMatchesItsPixelsAndItsTextSaysTheSetting_data();
     void pngDensityMatchesItsPixelsAndItsTextSaysTheSetting();
     void fileNameSaysTheSetting_data();
@@ -145,6 +152,187 @@ void NumbersAndFilesTest::readoutDecimalsFollowTheView()
     QVERIFY(chart->grab().save(picture));
 }
 
+void NumbersAndFilesTest::spacingHasThreeSignificantFiguresAtLeast_data()
+{
+    QTest::addColumn<int>("slits");
+    QTest::addColumn<int>("centimetres");
+    QTest::addColumn<int>("light");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<int>("wavelength");  // nm
+    QTest::addColumn<double>("pixel");    // of the chart's view, in mm
+    QTest::addColumn<QStringList>("lengths");
+    const int mono = static_cast<int>(model::Light::monochromatic);
+    // The full view: 200 mm over the window's 594 columns, a third of a
+    // millimetre, tenths; zoomed to 20 mm, hundredths; to 2 mm, thousandths.
+    const double full = 200.0 / 594, twenty = 20.0 / 594, two = 2.0 / 594;
+    // Worked by hand: i = lambda D / d, lambda D / a (and lambda D / (N d)),
+    // three significant figures at least, the view's decimals at least.
+    // 633 nm x 1 m / 50 um = 12.66 mm; / 12 um = 52.75 mm (half up: 52,8).
+    QTest::newRow("633 nm, 50 um, 1 m, full view")
+        << 2 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur du maximum central λD/a = 52,8 mm"};
+    // 633 nm x 0.5 m / 50 um = 6.33 mm: two figures in tenths, three needed.
+    // / 12 um: 26.375 mm, 26,4.
+    QTest::newRow("633 nm, 50 um, 50 cm, full view")
+        << 2 << 50 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 6,33 mm", "Demi-largeur du maximum central λD/a = 26,4 mm"};
+    // 633 nm x 3 m / 50 um = 37.98 mm, rounded up to 38,0 (the 0 a figure).
+    QTest::newRow("633 nm, 50 um, 3 m, full view")
+        << 2 << 300 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 38,0 mm", "Demi-largeur du maximum central λD/a = 158,3 mm"};
+    QTest::newRow("633 nm, 50 um, 1 m, zoomed to 20 mm")
+        << 2 << 100 << mono << 12 << 50 << 633 << twenty
+        << QStringList{"Interfrange i = λD/d = 12,66 mm", "Demi-largeur du maximum central λD/a = 52,75 mm"};
+    QTest::newRow("633 nm, 50 um, 1 m, zoomed to 2 mm")
+        << 2 << 100 << mono << 12 << 50 << 633 << two
+        << QStringList{"Interfrange i = λD/d = 12,660 mm",
+                       "Demi-largeur du maximum central λD/a = 52,750 mm"};
+    // 750 nm / 100 um = 7.5 mm and / 10 um = 75 mm: their third figure a 0.
+    QTest::newRow("750 nm, 100 um, 1 m, full view")
+        << 2 << 100 << mono << 10 << 100 << 750 << full
+        << QStringList{"Interfrange i = λD/d = 7,50 mm", "Demi-largeur du maximum central λD/a = 75,0 mm"};
+    // 400 nm / 1 um = 400 mm, the view's tenth; / 100 um = 4 mm, 4,00.
+    QTest::newRow("400 nm, 1 um, 1 m, full view")
+        << 2 << 100 << mono << 100 << 1 << 400 << full
+        << QStringList{"Interfrange i = λD/d = 400,0 mm", "Demi-largeur du maximum central λD/a = 4,00 mm"};
+    // Twenty slits: the same spacing as two, the zeros 12.66 / 20 = 0.633 mm;
+    // lambda D / a is the envelope's half-width, the central maximum's
+    // being lambda D / (N d).
+    QTest::newRow("twenty slits, 633 nm, 50 um, 1 m, full view")
+        << 20 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur de l'enveloppe λD/a = 52,8 mm",
+                       "Zéros voisins des maxima principaux à λD/(Nd) = 0,633 mm"};
+    // Three slits, the first with principal maxima: 12.66 / 3 = 4.22 mm.
+    QTest::newRow("three slits, 633 nm, 50 um, 1 m, full view")
+        << 3 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 12,7 mm", "Demi-largeur de l'enveloppe λD/a = 52,8 mm",
+                       "Zéros voisins des maxima principaux à λD/(Nd) = 4,22 mm"};
+    // One slit: its central maximum is the envelope's, named as it always was.
+    QTest::newRow("one slit, 633 nm, 1 m, full view")
+        << 1 << 100 << mono << 12 << 50 << 633 << full
+        << QStringList{"Interfrange\u202F: aucun (une seule fente)",
+                       "Demi-largeur du maximum central λD/a = 52,8 mm"};
+    QTest::newRow("five slits in daylight, 50 um, 1 m, full view")
+        << 5 << 100 << static_cast<int>(model::Light::daylightD65) << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 7,60 à 15,60 mm (380 à 780 nm)",
+                       "Demi-largeur de l'enveloppe λD/a = 31,7 à 65,0 mm (380 à 780 nm)"};
+    // White light, 380 to 780 nm: 7.6 to 15.6 mm over 50 um, both ends in
+    // hundredths for the shorter; 31.67 to 65 mm over 12 um, tenths.
+    QTest::newRow("daylight, 50 um, 1 m, full view")
+        << 2 << 100 << static_cast<int>(model::Light::daylightD65) << 12 << 50 << 633 << full
+        << QStringList{"Interfrange i = λD/d = 7,60 à 15,60 mm (380 à 780 nm)",
+                       "Demi-largeur du maximum central λD/a = 31,7 à 65,0 mm (380 à 780 nm)"};
+}
+
+void NumbersAndFilesTest::spacingHasThreeSignificantFiguresAtLeast()
+{
+    QFETCH(int, slits);
+    QFETCH(int, centimetres);
+    QFETCH(int, light);
+    QFETCH(int, width);
+    QFETCH(int, separation);
+    QFETCH(int, wavelength);
+    QFETCH(double, pixel);
+    QFETCH(QStringList, lengths);
+    pattern::Setting setting;
+    setting.slits = slits;
+    setting.distanceCentimetres = centimetres;
+    setting.light = static_cast<model::Light>(light);
+    setting.widthMicrometres = width;
+    setting.separationMicrometres = separation;
+    setting.wavelengthNanometres = wavelength;
+    const QStringList lines = PatternTexts::readout(setting, 1.0, 0.5, {}, pixel, pixel);
+    QCOMPARE(lines.mid(1), lengths);
+}
+
+void NumbersAndFilesTest::spacingReadsTheSameForAnyNumberOfSlits_data()
+{
+    QTest::addColumn<double>("halfWidth");  // of the view shown, in mm; 0: the full view
+    QTest::addColumn<QString>("spacing");
+    // 12.66 mm: tenths in the full view, hundredths zoomed to 20 mm.
+    QTest::newRow("full view") << 0.0 << "Interfrange i = λD/d = 12,7 mm";
+    QTest::newRow("zoomed to 20 mm") << 10.0 << "Interfrange i = λD/d = 12,66 mm";
+}
+
+// The same experiment but for the number of slits reads the same spacing
+// in the window, whose curve is sampled more finely behind twenty slits.
+void NumbersAndFilesTest::spacingReadsTheSameForAnyNumberOfSlits()
+{
+    QFETCH(double, halfWidth);
+    QFETCH(QString, spacing);
+    for (const int slits : {2, 3, 20}) {
+        Window w;
+        pattern::Setting setting = w.form.setting();
+        setting.slits = slits;
+        w.form.setSetting(setting);
+        chart::Chart* chart = w.chart();
+        if (halfWidth > 0)
+            chart->zoomTo(QRectF(-halfWidth, 1.1, 2 * halfWidth, -1.2));
+        w.form.activateWindow();
+        chart->setFocus(Qt::TabFocusReason);
+        ONDAVIX_TRY_VERIFY(!chart->readoutLines().isEmpty());
+        QCOMPARE(chart->readoutLines().value(1), spacing);
+    }
+}
+
+void NumbersAndFilesTest::numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("written");
+    // French: a decimal comma, "·10" and the exponent in superscript
+    // (U+207B the minus, U+2077 the seven); English: C's e-notation.
+    QTest::newRow("French, 2.317e-7") << false << 2.317e-7 << 4 << "2,317\u00B710\u207B\u2077";
+    QTest::newRow("French, -3.5e-12") << false << -3.5e-12 << 4 << "-3,5\u00B710\u207B\u00B9\u00B2";
+    QTest::newRow("French, 12345678 to 4 figures") << false << 12345678.0 << 4 << "1,235\u00B710\u2077";
+    QTest::newRow("French, 1.234: no power") << false << 1.234 << 4 << "1,234";
+    QTest::newRow("French, 65535 to 6 figures") << false << 65535.0 << 6 << "65\u202F535";
+    QTest::newRow("English, 2.317e-7") << true << 2.317e-7 << 4 << "2.317e-07";
+    QTest::newRow("English, 12345678 to 4 figures") << true << 12345678.0 << 4 << "1.235e+07";
+    QTest::newRow("English, 0.5: no power") << true << 0.5 << 4 << "0.5";
+}
+
+void NumbersAndFilesTest::numbersWithAPowerOfTenAreWrittenAsEachLanguageWritesThem()
+{
+    QFETCH(bool, english);
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QString, written);
+    const QLocale before;
+    if (english)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString got = PatternTexts::significant(value, figures);
+    QLocale::setDefault(before);
+    // The French group separator is the locale's own (a no-break space of
+    // one width or another, as the locale data has it).
+    QString expected = written;
+    expected.replace(QChar(u'\u202F'), QLocale(QLocale::French).groupSeparator());
+    QCOMPARE(got, expected);
+}
+
+// The report names the measurement and its points once, its chi^2 as
+// French writes a power of ten.
+void NumbersAndFilesTest::fitReportCountsThePointsOnce()
+{
+    pattern::FringeFit fit;
+    fit.converged = true;
+    fit.points = fit.pointsUsed = 801;
+    fit.iterations = 12;
+    fit.evaluations = 40;
+    fit.chiSquaredPerDegreeOfFreedom = 2.317e-7;
+    fit.a = {12.1, 0.2, true};
+    fit.d = {50.2, 0.3, true};
+    fit.lambda = {633, 0, false};
+    fit.distance = {100, 0, false};
+    const QStringList lines = PatternTexts::fitReport(fit, QStringLiteral("capteur.csv"), {}).split('\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Mesure\u202F: capteur.csv, 801 points"));
+    QCOMPARE(lines.join('\n').count(QStringLiteral("801")), 1);
+    QVERIFY2(lines.contains(QStringLiteral("χ² par degré de liberté\u202F: 2,317\u00B710\u207B\u2077")),
+             qPrintable(lines.join('\n')));
+}
+
 void NumbersAndFilesTest::pngDensityMatchesItsPixelsAndItsTextSaysTheSetting_data()
 {
     QTest::addColumn<double>("ratio");
@@ -159,7 +347,8 @@ void NumbersAndFilesTest::pngDensityMatchesItsPixelsAndItsTextSaysTheSetting()
     QFETCH(double, ratio);
     QFETCH(int, dotsPerMetre);
     Window w(20, 50, 233);
-    const QString setting = QStringLiteral("a = 20 µm, d = 50 µm, 633 nm");
+    // The caption under the picture's strip.
+    const QString setting = QStringLiteral("a = 20 µm · d = 50 µm · λ = 633 nm · N = 2 · D = 1,00 m");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(QImageWriter(&buffer, "PNG").write(w.exports().pngPicture(ratio)));
@@ -247,7 +436,10 @@ void NumbersAndFilesTest::dialogsStartInTheFolderLastChosen()
     w.exports().askAndExportCsv(pattern::CsvStyle::plain);
     QVERIFY(QFile::exists(answer));
     answer.clear();
+    // The French spreadsheet's CSV beside the plain one, not over it.
     w.exports().askAndExportCsv(pattern::CsvStyle::french);
+    QCOMPARE(suggested, QDir(data.path()).filePath(QStringLiteral("fentes-a20-d40-633nm-fr.csv")));
+    w.exports().askAndExportCsv(pattern::CsvStyle::plain);
     QCOMPARE(suggested, QDir(data.path()).filePath(QStringLiteral("fentes-a20-d40-633nm.csv")));
 
     // A measurement opened: the next dialog starts in its folder, and so

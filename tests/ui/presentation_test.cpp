@@ -5,6 +5,10 @@
 // and back to the window exactly as it was. Frozen curves each with their
 // own dashes, named in the legend.
 #include <QAction>
+#include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -14,7 +18,10 @@
 #include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
+#include "ui/form1.hpp"
 #include "ui/high_contrast.hpp"
+#include "ui/measurement_panel.hpp"
+#include "ui/measurement_tools.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/presentation.hpp"
 #include "ui/slit_row.hpp"
@@ -115,6 +122,9 @@ private slots:
     void fillsTheScreenAndComesBackExactly_data();
     void fillsTheScreenAndComesBackExactly();
     void highContrastIsBrightOnBlackAndGoesWithThePresentation();
+    void disabledControlsLookDisabledInHighContrast();
+    void panelsOpenBesideTheWindowAndMoveWithIt();
+    void panelsInThePresentationLeaveTheChartInView();
     void slidersStillMoveTheDiagramInLayoutUnits();
     void aMaximisedWindowIsScaledFromItsLayoutAndComesBackMaximised();
     void rowOfSlitsKeepsItsScaleAtTheFactor();
@@ -306,6 +316,178 @@ void PresentationTest::highContrastIsBrightOnBlackAndGoesWithThePresentation()
     QVERIFY(!w.tools().highContrast->isEnabled());
     QCOMPARE(w.chart().gridColour(), normalGrid);
     QVERIFY(window_checks::grabWindow(w.form) == before);
+}
+
+// In white light the wavelength's slider sets nothing and is greyed; in
+// high contrast too it looks so beside the sliders that work: none of its
+// pixels as bright as theirs, none in the highlight's yellow.
+void PresentationTest::disabledControlsLookDisabledInHighContrast()
+{
+    Window w;
+    pattern::Setting white = w.form.setting();
+    white.light = model::Light::daylightD65;
+    w.form.setSetting(white);
+    QVERIFY(!w.form.lambbarre->isEnabled());
+    use(w, Way::key);
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QTest::keyClick(&w.form, Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(w.tools().highContrast->isChecked());
+    const QImage shown = grabShown(w.form);
+    QVERIFY(shown.save(outputPath(QStringLiteral("high-contrast-white-light.png"))));
+    const auto brightest = [&](const QWidget* control, bool& yellow) {
+        const QRect at(control->mapTo(&w.form, QPoint()), control->size());
+        double most = 0;
+        yellow = false;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) {
+                const QColor c(shown.pixel(x, y));
+                most = std::max(most, chart::contrastRatio(c, HighContrast::kGround));
+                yellow = yellow || (c.red() > 200 && c.green() > 200 && c.blue() < 100);
+            }
+        return most;
+    };
+    bool enabledYellow = false, disabledYellow = false;
+    const double enabled = brightest(w.form.abarre, enabledYellow);
+    const double disabled = brightest(w.form.lambbarre, disabledYellow);
+    QVERIFY2(!disabledYellow, "the greyed slider shows the highlight's yellow");
+    // Grey on black, well under the white of the sliders that work.
+    QVERIFY2(disabled <= chart::contrastRatio(HighContrast::kGrid, HighContrast::kGround) + 0.01,
+             qPrintable(QStringLiteral("greyed %1:1, working %2:1").arg(disabled).arg(enabled)));
+    QVERIFY(enabled >= 15);
+    use(w, Way::escape);
+    white.light = model::Light::monochromatic;
+    w.form.setSetting(white);
+}
+
+namespace {
+// The window's panels, opened from its menu; the measurement's without a file.
+QList<QDialog*> openPanels(Window& w)
+{
+    w.form.measurementTools->chooseFile = [] { return QString(); };
+    w.tools().showExperiment->trigger();
+    w.tools().compareMeasurement->trigger();
+    return {&w.form.experimentPanel(), &w.form.measurementTools->panel()};
+}
+
+// A rectangle of a window on the screen.
+QRect onScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); }
+
+// The window and its panels as the screen shows them, the panels over it.
+QImage screenShot(TForm1& form, const QList<QDialog*>& panels)
+{
+    QImage shot(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    shot.fill(Qt::darkGray);
+    QPainter p(&shot);
+    p.drawImage(form.frameGeometry().topLeft(), grabShown(form));
+    for (QDialog* panel : panels)
+        if (panel->isVisible())
+            p.drawImage(panel->geometry().topLeft(), panel->grab().toImage());
+    return shot;
+}
+}  // namespace
+
+// Opened, each panel stands beside the window on the side with room, on
+// the screen, clear of the window; moved with the window.
+void PresentationTest::panelsOpenBesideTheWindowAndMoveWithIt()
+{
+    Window w;
+    const QRect available = w.form.screen()->availableGeometry();
+    w.form.move(available.left() + 300, available.top() + 100);
+    ONDAVIX_TRY_COMPARE(w.form.pos(), QPoint(available.left() + 300, available.top() + 100));
+    const QList<QDialog*> panels = openPanels(w);
+    for (QDialog* panel : panels) {
+        ONDAVIX_TRY_VERIFY(panel->isVisible());
+        QVERIFY2(!panel->frameGeometry().intersects(w.form.frameGeometry()), qPrintable(panel->objectName()));
+        QVERIFY(available.contains(panel->frameGeometry()));
+        QVERIFY(panel->frameGeometry().left() > w.form.frameGeometry().right());  // the room is on the right
+    }
+    QVERIFY(!panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()));
+    QVERIFY(screenShot(w.form, panels).save(outputPath(QStringLiteral("panels-beside-the-window.png"))));
+    // Moved with the window.
+    const QPoint before = panels[0]->pos();
+    w.form.move(w.form.pos() + QPoint(-40, 30));
+    ONDAVIX_TRY_COMPARE(panels[0]->pos(), before + QPoint(-40, 30));
+    // Near the screen's right edge, a panel opened anew goes to the left.
+    for (QDialog* panel : panels)
+        panel->close();
+    w.form.move(available.right() + 1 - w.form.frameGeometry().width() - 20, available.top() + 100);
+    ONDAVIX_TRY_VERIFY(w.form.frameGeometry().right() > available.right() - 40);
+    w.tools().showExperiment->trigger();
+    QDialog* experiment = panels[0];
+    ONDAVIX_TRY_VERIFY(experiment->isVisible());
+    QVERIFY(experiment->frameGeometry().right() < w.form.frameGeometry().left());
+    QVERIFY(available.contains(experiment->frameGeometry()));
+    experiment->close();
+}
+
+// Presenting on 1920 x 1080, the open panels stand in a column the layout
+// leaves right of the chart, at the presentation's scale and in its
+// colours; no panel hides any of the chart. Leaving, they go back beside
+// the window at their own size and colours.
+void PresentationTest::panelsInThePresentationLeaveTheChartInView()
+{
+    Window w;
+    const QList<QDialog*> panels = openPanels(w);
+    QList<int> fontSizes;
+    for (QDialog* panel : panels) {
+        ONDAVIX_TRY_VERIFY(panel->isVisible());
+        fontSizes << QFontInfo(panel->font()).pixelSize()
+                  << QFontInfo(panel->findChild<QLabel*>()->font()).pixelSize();
+    }
+    use(w, Way::key);
+    ONDAVIX_TRY_COMPARE(w.form.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QTest::keyClick(&w.form, Qt::Key_F11, Qt::ShiftModifier);
+    QVERIFY(w.tools().highContrast->isChecked());
+    QCoreApplication::processEvents();
+    const QRect chart = onScreen(w.chart());
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        QDialog* panel = panels[i];
+        ONDAVIX_TRY_VERIFY(panel->isVisible());
+        QVERIFY2(!panel->frameGeometry().intersects(chart),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 over the chart")
+                                .arg(panel->objectName())
+                                .arg(panel->x())
+                                .arg(panel->y())
+                                .arg(panel->width())
+                                .arg(panel->height())));
+        QVERIFY(QRect(0, 0, kScreenWidth, kScreenHeight).contains(panel->frameGeometry()));
+        // Beside the chart, right of it, in the presentation's colours and scale.
+        QVERIFY(panel->frameGeometry().left() > chart.right());
+        QCOMPARE(panel->palette().color(QPalette::Window), HighContrast::kGround);
+        // The panel's text and each control's.
+        QVERIFY(QFontInfo(panel->font()).pixelSize() > fontSizes[2 * i] * 1.5);
+        QVERIFY(QFontInfo(panel->findChild<QLabel*>()->font()).pixelSize() > fontSizes[2 * i + 1] * 1.5);
+    }
+    QVERIFY(!panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()));
+    // The chart still takes more than half the screen's height, and more
+    // than half its width.
+    QVERIFY2(chart.height() > kScreenHeight / 2 && chart.width() > kScreenWidth / 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(chart.width()).arg(chart.height())));
+    QVERIFY(screenShot(w.form, panels).save(outputPath(QStringLiteral("presentation-with-panels.png"))));
+
+    // A panel closed, then opened again while presenting, goes back into
+    // the column; the other stays clear of the chart.
+    panels[1]->close();
+    QCoreApplication::processEvents();
+    QVERIFY(!panels[0]->frameGeometry().intersects(onScreen(w.chart())));
+    w.tools().compareMeasurement->trigger();
+    ONDAVIX_TRY_VERIFY(panels[1]->isVisible());
+    QCoreApplication::processEvents();
+    for (QDialog* panel : panels) {
+        QVERIFY(!panel->frameGeometry().intersects(onScreen(w.chart())));
+        QVERIFY(QRect(0, 0, kScreenWidth, kScreenHeight).contains(panel->frameGeometry()));
+    }
+    QCOMPARE(panels[1]->palette().color(QPalette::Window), HighContrast::kGround);
+
+    // Left from the menu: the panel opened last has the keyboard, and
+    // Escape there closes it, as in any dialog.
+    use(w, Way::menu);
+    ONDAVIX_TRY_VERIFY(!w.form.isFullScreen());
+    ONDAVIX_TRY_VERIFY(!panels[0]->frameGeometry().intersects(w.form.frameGeometry()));
+    QCOMPARE(QFontInfo(panels[0]->font()).pixelSize(), fontSizes[0]);
+    QCOMPARE(QFontInfo(panels[0]->findChild<QLabel*>()->font()).pixelSize(), fontSizes[1]);
+    QVERIFY(panels[0]->palette().color(QPalette::Window) != HighContrast::kGround);
+    panels[0]->close();
 }
 
 void PresentationTest::slidersStillMoveTheDiagramInLayoutUnits()
