@@ -415,8 +415,8 @@ void ExperimentTest::tabIntoTheLightsLandsOnTheCheckedOne()
     tab(false);
     QCOMPARE(QApplication::focusWidget(), lights[light]);
     tab(false);
-    QCOMPARE(QApplication::focusWidget(), panel.reset);
-    // Backwards, from the button after it.
+    QCOMPARE(QApplication::focusWidget(), panel.photonMode);
+    // Backwards, from the control after it.
     tab(true);
     QCOMPARE(QApplication::focusWidget(), lights[light]);
     tab(true);
