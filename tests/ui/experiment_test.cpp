@@ -440,7 +440,7 @@ void ExperimentTest::tabIntoTheLightsLandsOnTheCheckedOne()
     setting.light = static_cast<model::Light>(light);
     w.form.setSetting(setting);
     QVERIFY(lights[light]->isChecked());
-    panel.reset->setFocus(Qt::TabFocusReason);
+    panel.photonMode->setFocus(Qt::TabFocusReason);
     tab(true);
     QCOMPARE(QApplication::focusWidget(), lights[light]);
     QTest::mouseClick(panel.monochromatic, Qt::LeftButton);
