@@ -41,9 +41,9 @@ std::optional<LineRefusal> whyNoLine(std::span<const LinePoint> points, LineForm
     return std::nullopt;
 }
 
-std::string inEnglish(const LineRefusal& refusal, LineForm form)
+std::string inEnglish(const LineRefusal& refusal, LineForm form, const char* rowName)
 {
-    const std::string row = "row " + std::to_string(refusal.row) + ": ";
+    const std::string row = std::string(rowName) + " " + std::to_string(refusal.row) + ": ";
     switch (refusal.problem) {
     case LineProblem::notANumber:
         return row + "a value or an uncertainty that is not a number";

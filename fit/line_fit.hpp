@@ -38,8 +38,9 @@ struct LineRefusal {
 };
 
 std::optional<LineRefusal> whyNoLine(std::span<const LinePoint> points, LineForm form);
-// The refusal in one English sentence, for the command line.
-std::string inEnglish(const LineRefusal& refusal, LineForm form);
+// The refusal in one English sentence, for the command line, its row
+// called `rowName` ("line" for a file's).
+std::string inEnglish(const LineRefusal& refusal, LineForm form, const char* rowName = "row");
 
 // The least-squares line. Where every row gives u(y) the points are
 // weighted by 1/u(y)^2 and the uncertainties are the weights' own (chi^2

@@ -88,8 +88,7 @@ std::optional<SeriesKind> seriesNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<std::string> whyNotDerivable(SeriesKind kind, Quantity target, std::span<const Known> known,
-                                           const LineFit& fit)
+std::optional<std::string> whyNotDerivable(SeriesKind kind, Quantity target, std::span<const Known> known)
 {
     const SeriesTheory& theory = theoryOf(kind);
     bool held = false;
@@ -109,13 +108,14 @@ std::optional<std::string> whyNotDerivable(SeriesKind kind, Quantity target, std
             !std::isfinite(k->uncertainty))
             return std::string(other.name) + " must be a positive length with an uncertainty of zero or more";
     }
-    if (!(fit.slope > 0) || !std::isfinite(fit.slopeUncertainty))
-        return std::string("a slope that is not positive gives no length");
     return std::nullopt;
 }
 
-Derived derive(SeriesKind kind, Quantity target, std::span<const Known> known, const LineFit& fit)
+std::optional<Derived> derive(SeriesKind kind, Quantity target, std::span<const Known> known,
+                              const LineFit& fit)
 {
+    if (!(fit.slope > 0) || !std::isfinite(fit.slope) || !std::isfinite(fit.slopeUncertainty))
+        return std::nullopt;
     const SeriesTheory& theory = theoryOf(kind);
     // slope = factor * target^p * other^q, all in SI: target = (slope /
     // (factor other^q))^(1/p); its relative uncertainty is that of the
@@ -134,7 +134,7 @@ Derived derive(SeriesKind kind, Quantity target, std::span<const Known> known, c
         relativeSquared += std::pow(p * k.uncertainty / k.value, 2);
     }
     const double value = std::pow(slope / rest, 1.0 / power) / nameOf(target).metres;
-    return {target, value, value * std::sqrt(relativeSquared) / std::abs(power)};
+    return Derived{target, value, value * std::sqrt(relativeSquared) / std::abs(power)};
 }
 
 double zScore(double value, double uncertainty, double reference)

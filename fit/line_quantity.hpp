@@ -70,13 +70,14 @@ struct Derived {
     double uncertainty = 0;
 };
 
-// Why `target` cannot be found from this series and these lengths (it is
-// not one the slope holds, the other one is not known or not positive, the
-// slope not positive); nothing when it can.
-std::optional<std::string> whyNotDerivable(SeriesKind kind, Quantity target, std::span<const Known> known,
-                                           const LineFit& fit);
-// whyNotDerivable gives nothing.
-Derived derive(SeriesKind kind, Quantity target, std::span<const Known> known, const LineFit& fit);
+// Why `target` cannot be found from this kind of series with these
+// lengths: it is not one the slope holds, or the other one is not known,
+// or not positive; nothing when it can.
+std::optional<std::string> whyNotDerivable(SeriesKind kind, Quantity target, std::span<const Known> known);
+// With whyNotDerivable giving nothing: the length, or nothing where the
+// slope is not positive or its uncertainty unknown.
+std::optional<Derived> derive(SeriesKind kind, Quantity target, std::span<const Known> known,
+                              const LineFit& fit);
 
 // How far a result lies from a reference value, in its standard
 // uncertainty: |x - reference| / u.

@@ -49,8 +49,10 @@ TEST_P(Derivation, GivesTheLengthAndItsUncertainty)
 {
     const Case& c = GetParam();
     const pattern::LineFit fit = lineOf(c.slope, 0.01 * c.slope);
-    ASSERT_FALSE(pattern::whyNotDerivable(c.kind, c.target, c.known, fit));
-    const pattern::Derived got = pattern::derive(c.kind, c.target, c.known, fit);
+    ASSERT_FALSE(pattern::whyNotDerivable(c.kind, c.target, c.known));
+    const auto derived = pattern::derive(c.kind, c.target, c.known, fit);
+    ASSERT_TRUE(derived);
+    const pattern::Derived& got = *derived;
     EXPECT_EQ(got.quantity, c.target);
     EXPECT_NEAR(got.value, c.value, 1e-9 * c.value);
     EXPECT_NEAR(got.uncertainty, c.uncertainty, 1e-9 * c.uncertainty);
@@ -113,23 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Derivation,
 
 TEST(Derivation, SaysWhatItCannotFind)
 {
-    const pattern::LineFit fit = lineOf(6.33, 0.06);
     const std::vector<Known> separation{{Quantity::separation, 100, 1}};
     const auto notHeld =
-        pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::width, separation, fit);
+        pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::width, separation);
     ASSERT_TRUE(notHeld);
     EXPECT_NE(notHeld->find("holds no a"), std::string::npos) << *notHeld;
     const auto missing =
-        pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::wavelength, {}, fit);
+        pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::wavelength, {});
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->find("needs the value of d"), std::string::npos) << *missing;
     const std::vector<Known> negative{{Quantity::separation, -100, 1}};
-    EXPECT_TRUE(
-        pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::wavelength, negative, fit));
-    const auto falling = pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::wavelength,
-                                                  separation, lineOf(-1, 0.1));
-    ASSERT_TRUE(falling);
-    EXPECT_NE(falling->find("not positive"), std::string::npos) << *falling;
+    EXPECT_TRUE(pattern::whyNotDerivable(SeriesKind::spacingAgainstDistance, Quantity::wavelength, negative));
+    // A line that falls, or whose slope's uncertainty is unknown, gives no length.
+    EXPECT_FALSE(pattern::derive(SeriesKind::spacingAgainstDistance, Quantity::wavelength, separation,
+                                 lineOf(-1, 0.1)));
+    EXPECT_FALSE(pattern::derive(SeriesKind::spacingAgainstDistance, Quantity::wavelength, separation,
+                                 lineOf(6.33, std::nan(""))));
 }
 
 TEST(Derivation, NamesReadBack)

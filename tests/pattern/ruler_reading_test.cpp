@@ -132,10 +132,11 @@ TEST(Practical, WavelengthRecoveredWithinTwoUncertaintiesMostOfTheTime)
         const pattern::LineFit fit = pattern::fitLine(points, pattern::LineForm::throughOrigin);
         const std::vector<pattern::Known> known{{pattern::Quantity::separation, double(slide.separation), 0}};
         ASSERT_FALSE(pattern::whyNotDerivable(pattern::SeriesKind::spacingAgainstDistance,
-                                              pattern::Quantity::wavelength, known, fit));
-        const pattern::Derived lambda = pattern::derive(pattern::SeriesKind::spacingAgainstDistance,
-                                                        pattern::Quantity::wavelength, known, fit);
-        if (pattern::zScore(lambda.value, lambda.uncertainty, truth) <= 2)
+                                              pattern::Quantity::wavelength, known));
+        const auto lambda = pattern::derive(pattern::SeriesKind::spacingAgainstDistance,
+                                            pattern::Quantity::wavelength, known, fit);
+        ASSERT_TRUE(lambda) << "series " << s;
+        if (pattern::zScore(lambda->value, lambda->uncertainty, truth) <= 2)
             ++within;
     }
     const double share = double(within) / series;
