@@ -14,7 +14,7 @@ add_test(NAME fit.make_series
                         printf '0.5,0.005,3.2,0.05\\n1.0,0.005,6.3,0.05\\n1.5,0.005,12.5,0.05\\n2.0,0.005,12.7,0.05\\n' > stray.csv &&
                         printf 'x,y\\n1,2\\n2,3.5\\n' > two.csv &&
                         printf 'D;i\\n0,5;3,2\\n1,0;abc\\n' > not_a_number.csv &&
-                        printf '0.5,0.005,3.2,0.05\\n1.0,0.005,6.3,0\\n' > zero_uncertainty.csv &&
+                        printf 'D,u(D),i,u(i)\\n0.5,0.005,3.2,0.05\\n1.0,0.005,6.3,0\\n' > zero_uncertainty.csv &&
                         printf '0.5,-0.005,3.2,0.05\\n1.0,0.005,6.3,0.05\\n' > negative_uncertainty.csv &&
                         printf '# one row\\n0.5,0.005,3.2,0.05\\n' > one_row.csv &&
                         printf '1,0.005,3.2,0.05\\n1,0.005,6.3,0.05\\n1,0.005,6.1,0.05\\n' > all_x_equal.csv &&
@@ -50,7 +50,7 @@ add_line_test(help_lists_the_line ARGS --help EXIT 0 STDOUT "\n  --line\n.*\n  -
 # Bad series and bad arguments: one line each, exit 2.
 foreach(bad
     "not_a_number|not_a_number.csv|not_a_number.csv': line 3: 'abc' is not a number"
-    "zero_uncertainty|zero_uncertainty.csv|line 2: an uncertainty of zero or less"
+    "zero_uncertainty|zero_uncertainty.csv|zero_uncertainty.csv.: line 3: an uncertainty of zero or less"
     "negative_uncertainty|negative_uncertainty.csv|line 1: an uncertainty of zero or less"
     "one_row|one_row.csv|a line needs two rows at least"
     "all_x_equal|all_x_equal.csv|every x is the same: no slope can be drawn"
