@@ -84,11 +84,11 @@ endforeach()
 # Points far off the line for their uncertainties: the report, then why it
 # is not credible, and exit 1; so too two points without uncertainties.
 add_test(NAME fit.line.not_credible
-         COMMAND sh -c "${fit_tool} --line --derive lambda --with d=100 ${series}/stray.csv > ${series}/stray.out 2> ${series}/stray.err; test $? -eq 1 &&
+         COMMAND sh -c "(${fit_tool} --line --derive lambda --with d=100 ${series}/stray.csv > ${series}/stray.out 2> ${series}/stray.err; test $? -eq 1) &&
                         grep -q '^not credible: the points lie further from the line than their uncertainties allow' ${series}/stray.out &&
                         ! grep -q '^lambda = ' ${series}/stray.out &&
                         test $(wc -l < ${series}/stray.err) -eq 1 &&
-                        ${fit_tool} --line ${series}/two.csv > ${series}/two.out 2> ${series}/two.err; test $? -eq 1 &&
+                        (${fit_tool} --line ${series}/two.csv > ${series}/two.out 2> ${series}/two.err; test $? -eq 1) &&
                         grep -q '^not credible: no degree of freedom is left' ${series}/two.out")
 set_tests_properties(fit.line.not_credible PROPERTIES FIXTURES_REQUIRED fit_series LABELS "tool;fit")
 
