@@ -49,7 +49,7 @@ std::vector<std::string_view> fieldsOf(std::string_view line, char separator)
 
 }  // namespace
 
-SeriesText readSeriesText(std::string_view text)
+SeriesText readSeriesText(std::string_view text, SeriesHeader header)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -74,9 +74,10 @@ SeriesText readSeriesText(std::string_view text)
         if (line.empty() || line.front() == '#')
             continue;
         const std::vector<std::string_view> fields = fieldsOf(line, separator);
-        const bool header = first && !numberOf(fields.front(), decimalComma);
+        const bool isHeader =
+            header == SeriesHeader::allowed && first && !numberOf(fields.front(), decimalComma);
         first = false;
-        if (header)
+        if (isHeader)
             continue;
         if (fields.size() != 2 && fields.size() != 4)
             return fail(SeriesTextProblem::wrongColumns, number, line);

@@ -30,7 +30,10 @@ struct SeriesText {
     std::size_t line = 0;  // where the problem is
     std::string field;     // the field that is not a number, as written
 };
-SeriesText readSeriesText(std::string_view text);
+// `header`: whether a first line may be a header (a file's); a table's
+// typed rows have none, and a first row that is no number is said so.
+enum class SeriesHeader { allowed, none };
+SeriesText readSeriesText(std::string_view text, SeriesHeader header = SeriesHeader::allowed);
 // The problem in one English sentence.
 std::string inEnglish(const SeriesText& read);
 

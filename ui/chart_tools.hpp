@@ -47,6 +47,7 @@ public:
     QAction* panRight;
     QAction* showExperiment;
     QAction* compareMeasurement;
+    QAction* showSeries;
     QAction* showMarks;
     QAction* showSlitZeros;
     QAction* freeze;

@@ -22,6 +22,7 @@
 #include "ui/pattern_presenter.hpp"
 #include "ui/pattern_texts.hpp"
 #include "ui/presentation.hpp"
+#include "ui/series_panel.hpp"
 #include "ui/slit_diagram.hpp"
 #include "ui/slit_row.hpp"
 
@@ -95,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
                    [this](QObject* s) { ExperimentClick(s); });
     connectHandler(chartTools->compareMeasurement, &QAction::triggered,
                    [this](QObject* s) { CompareClick(s); });
+    connectHandler(chartTools->showSeries, &QAction::triggered, [this](QObject* s) { SeriesClick(s); });
     // The curve and the strip follow a zoom.
     Chart1->setNarrowestZoom(model::kNarrowestViewMillimetres);
     connectHandler(Chart1, &chart::Chart::viewChanged, [this](QObject* s) { comcalcClick(s); });
@@ -179,6 +181,24 @@ ExperimentPanel& TForm1::experimentPanel()
                                  [this](QObject* s) { experimentChange(s); });
     }
     return *experimentPanel_;
+}
+
+SeriesPanel& TForm1::seriesPanel()
+{
+    if (!seriesPanel_)
+        seriesPanel_ = new SeriesPanel(
+            [this] {
+                return Bench{experiment_, {abarre->position(), dbarre->position(), lambbarre->position()}};
+            },
+            this);
+    return *seriesPanel_;
+}
+
+void TForm1::SeriesClick(QObject*)
+{
+    seriesPanel().show();
+    seriesPanel().raise();
+    seriesPanel().activateWindow();
 }
 
 void TForm1::ExperimentClick(QObject*)

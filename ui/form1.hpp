@@ -13,6 +13,7 @@
 
 class ChartTools;
 class ExperimentPanel;
+class SeriesPanel;
 class MeasurementTools;
 class PatternPresenter;
 class Presentation;
@@ -37,6 +38,9 @@ public:
     // The experiment beyond the sliders, in a window of its own, closed at
     // start-up and built when first used.
     ExperimentPanel& experimentPanel();
+    // The practical's series and its straight line, in a window of its
+    // own, closed at start-up and built when first used.
+    SeriesPanel& seriesPanel();
     // A measurement laid over the chart and fitted, with its own panel.
     MeasurementTools* measurementTools;
 
@@ -53,6 +57,8 @@ public:
     void experimentChange(QObject* Sender);
     // The chart menu's "Comparer avec une mesure…": the measurement's panel.
     void CompareClick(QObject* Sender);
+    // The chart menu's "Série de mesures…": the series' panel.
+    void SeriesClick(QObject* Sender);
     // "Appliquer aux curseurs": the sliders and the screen's distance move
     // to the fitted lengths that fall in their ranges, rounded; says so.
     QString applyFit(const pattern::FringeFit& fit);
@@ -73,6 +79,7 @@ public:
 private:
     std::unique_ptr<PatternPresenter> presenter_;
     ExperimentPanel* experimentPanel_ = nullptr;
+    SeriesPanel* seriesPanel_ = nullptr;
     Presentation* presentation_ = nullptr;
     // The chart's columns stand over the strip's.
     void alignChartWithStrip();

@@ -716,14 +716,14 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(
-        entries,
-        QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière", "Décaler la vue à &gauche",
-                     "Décaler la vue à dr&oite", "E&xpérience…", "Comparer avec une &mesure…",
-                     "Repères &théoriques", "&Zéros entre les franges (N fentes)", "&Figer la courbe",
-                     "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
-                     "Exporter les &données (CSV)…", "Exporter les données (CSV, ta&bleur français)…",
-                     "Mode &présentation", "Contraste é&levé"}));
+    QCOMPARE(entries,
+             QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière",
+                          "Décaler la vue à &gauche", "Décaler la vue à dr&oite", "E&xpérience…",
+                          "Comparer avec une &mesure…", "&Série de mesures…", "Repères &théoriques",
+                          "&Zéros entre les franges (N fentes)", "&Figer la courbe",
+                          "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
+                          "Exporter les &données (CSV)…", "Exporter les données (CSV, ta&bleur français)…",
+                          "Mode &présentation", "Contraste é&levé"}));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(ChartToolsTest)
