@@ -68,11 +68,18 @@ SeriesText readSeriesText(std::string_view text, SeriesHeader header)
     std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = trimmed(text.substr(start, end - start));
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
-        if (line.empty() || line.front() == '#')
+        if (trimmed(line).empty() || trimmed(line).front() == '#')
             continue;
+        // Where tabs part the fields, a tab at either end is an empty field.
+        if (separator == '\t') {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.remove_suffix(1);
+        } else {
+            line = trimmed(line);
+        }
         const std::vector<std::string_view> fields = fieldsOf(line, separator);
         const bool isHeader =
             header == SeriesHeader::allowed && first && !numberOf(fields.front(), decimalComma);
@@ -113,6 +120,37 @@ SeriesText readSeriesText(std::string_view text, SeriesHeader header)
     if (read.points.empty())
         return fail(SeriesTextProblem::noRows, 0, {});
     return read;
+}
+
+std::string seriesCsv(std::span<const LinePoint> points, std::span<const std::string, 4> headers,
+                      CsvStyle style)
+{
+    const bool french = style == CsvStyle::french;
+    const char separator = french ? ';' : ',';
+    const auto number = [&](double value) {
+        char text[32];
+        std::string s(text, std::to_chars(text, text + sizeof text, value).ptr);
+        if (french)
+            for (char& c : s)
+                if (c == '.')
+                    c = ',';
+        return s;
+    };
+    const auto uncertainty = [&](const std::optional<double>& u) { return u ? number(*u) : std::string(); };
+    std::string out;
+    for (std::size_t k = 0; k < headers.size(); ++k) {
+        // A header's own separators would part it: they become spaces.
+        std::string header = headers[k];
+        for (char& c : header)
+            if (c == separator || c == '\n' || c == '\r')
+                c = ' ';
+        out += (k ? std::string(1, separator) : std::string()) + header;
+    }
+    out += '\n';
+    for (const LinePoint& p : points)
+        out += number(p.x) + separator + uncertainty(p.xUncertainty) + separator + number(p.y) + separator +
+               uncertainty(p.yUncertainty) + '\n';
+    return out;
 }
 
 std::string inEnglish(const SeriesText& read)

@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fit/line_fit.hpp"
+#include "pattern/pattern_writer.hpp"
 
 namespace pattern {
 
@@ -36,5 +38,12 @@ enum class SeriesHeader { allowed, none };
 SeriesText readSeriesText(std::string_view text, SeriesHeader header = SeriesHeader::allowed);
 // The problem in one English sentence.
 std::string inEnglish(const SeriesText& read);
+
+// The series as a CSV that readSeriesText reads back: the four headers,
+// then x, u(x), y, u(y) a row (an absent uncertainty left empty), each
+// number the shortest that reads back to it; plain (commas, decimal
+// points) or for a French spreadsheet (semicolons, decimal commas).
+std::string seriesCsv(std::span<const LinePoint> points, std::span<const std::string, 4> headers,
+                      CsvStyle style);
 
 }  // namespace pattern

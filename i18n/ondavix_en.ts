@@ -1542,204 +1542,239 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>SeriesPanel</name>
     <message>
-        <location filename="../ui/series_panel.cpp" line="87"/>
+        <location filename="../ui/series_panel.cpp" line="91"/>
         <source>Série de mesures</source>
         <translation>Series of measurements</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="93"/>
+        <location filename="../ui/series_panel.cpp" line="97"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="96"/>
+        <location filename="../ui/series_panel.cpp" line="100"/>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="100"/>
+        <location filename="../ui/series_panel.cpp" line="104"/>
         <source>Droite passant par l&apos;&amp;origine</source>
         <translation>Line through the &amp;origin</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="101"/>
+        <location filename="../ui/series_panel.cpp" line="105"/>
         <source>Droite a&amp;ffine</source>
         <translation>A&amp;ffine line</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="105"/>
+        <location filename="../ui/series_panel.cpp" line="109"/>
         <source>Longueur cherchée</source>
         <translation>Length sought</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="112"/>
+        <location filename="../ui/series_panel.cpp" line="116"/>
         <source>Incertitude-type de la longueur connue</source>
         <translation>Standard uncertainty of the known length</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="114"/>
+        <location filename="../ui/series_panel.cpp" line="118"/>
         <source>Valeur de référence</source>
         <translation>Reference value</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="115"/>
+        <location filename="../ui/series_panel.cpp" line="119"/>
         <source>aucune</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="129"/>
+        <location filename="../ui/series_panel.cpp" line="133"/>
         <source>résolution/√12 par lecture</source>
         <translation>resolution/√12 per reading</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="130"/>
+        <location filename="../ui/series_panel.cpp" line="134"/>
         <source>résolution/√3 par lecture</source>
         <translation>resolution/√3 per reading</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="131"/>
+        <location filename="../ui/series_panel.cpp" line="135"/>
         <source>Incertitude de type B de la règle</source>
         <translation>Type B uncertainty of the ruler</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="136"/>
+        <location filename="../ui/series_panel.cpp" line="140"/>
         <source>&amp;Mesurer</source>
         <translation>&amp;Measure</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="137"/>
+        <location filename="../ui/series_panel.cpp" line="141"/>
         <source>A&amp;juster</source>
         <translation>&amp;Fit</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="138"/>
+        <location filename="../ui/series_panel.cpp" line="142"/>
         <source>&amp;Charger un CSV…</source>
         <translation>&amp;Load a CSV…</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="139"/>
+        <location filename="../ui/series_panel.cpp" line="143"/>
         <source>&amp;Vider le tableau</source>
         <translation>&amp;Clear the table</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="143"/>
+        <location filename="../ui/series_panel.cpp" line="144"/>
+        <source>E&amp;xporter le tableau…</source>
+        <translation>E&amp;xport the table…</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="145"/>
+        <source>Co&amp;pier le graphique</source>
+        <translation>Co&amp;py the chart</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="149"/>
         <source>Résultat</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="148"/>
+        <location filename="../ui/series_panel.cpp" line="154"/>
         <source>Graphique de la série</source>
         <translation>Chart of the series</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="150"/>
+        <location filename="../ui/series_panel.cpp" line="156"/>
         <source>Droite</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="154"/>
+        <location filename="../ui/series_panel.cpp" line="160"/>
         <source>&amp;Chercher&#x202f;:</source>
         <translation>F&amp;ind:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="156"/>
+        <location filename="../ui/series_panel.cpp" line="162"/>
         <source>u(longueur connue)&#x202f;:</source>
         <translation>u(known length):</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="157"/>
+        <location filename="../ui/series_panel.cpp" line="163"/>
         <source>&amp;Référence&#x202f;:</source>
         <translation>R&amp;eference:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="160"/>
+        <location filename="../ui/series_panel.cpp" line="166"/>
         <source>Mesure à la règle sur l&apos;écran simulé</source>
         <translation>Measuring with a ruler on the simulated screen</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="162"/>
+        <location filename="../ui/series_panel.cpp" line="168"/>
         <source>&amp;Franges comptées&#x202f;:</source>
         <translation>Fringes &amp;counted:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="163"/>
+        <location filename="../ui/series_panel.cpp" line="169"/>
         <source>&amp;Résolution de la règle&#x202f;:</source>
         <translation>Ruler&apos;s &amp;resolution:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="164"/>
+        <location filename="../ui/series_panel.cpp" line="170"/>
         <source>Incertitude&#x202f;:</source>
         <translation>Uncertainty:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="165"/>
+        <location filename="../ui/series_panel.cpp" line="171"/>
         <source>u(x) de chaque mesure&#x202f;:</source>
         <translation>u(x) of each measurement:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="173"/>
+        <location filename="../ui/series_panel.cpp" line="180"/>
         <source>&amp;Série&#x202f;:</source>
         <translation>&amp;Series:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="211"/>
+        <location filename="../ui/series_panel.cpp" line="222"/>
         <source>%1 en fonction de %2</source>
         <translation>%1 against %2</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="227"/>
+        <location filename="../ui/series_panel.cpp" line="238"/>
         <source>%1 connue&#x202f;:</source>
         <translation>Known %1:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="228"/>
+        <location filename="../ui/series_panel.cpp" line="239"/>
         <source>%1 connue</source>
         <translation>Known %1</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="318"/>
+        <location filename="../ui/series_panel.cpp" line="329"/>
         <source>Pente = %1 %2</source>
         <translation>Slope = %1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="322"/>
+        <location filename="../ui/series_panel.cpp" line="333"/>
         <source>&#x202f;; ordonnée à l&apos;origine = %1 %2</source>
         <translation>; intercept = %1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="325"/>
+        <location filename="../ui/series_panel.cpp" line="336"/>
         <source>&#x202f;; χ²/ddl = %1 (%2 ddl)</source>
         <translation>; χ²/dof = %1 (%2 dof)</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="343"/>
+        <location filename="../ui/series_panel.cpp" line="354"/>
         <source>Une pente qui n&apos;est pas positive ne donne aucune longueur.</source>
         <translation>A slope that is not positive gives no length.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="356"/>
+        <location filename="../ui/series_panel.cpp" line="367"/>
         <source>z = %1 par rapport à %2 %3</source>
         <translation>z = %1 from %2 %3</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="402"/>
+        <location filename="../ui/series_panel.cpp" line="413"/>
         <source>Le fichier est trop grand pour une série.</source>
         <translation>The file is too large for a series.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="417"/>
+        <location filename="../ui/series_panel.cpp" line="428"/>
         <source>Lignes lues&#x202f;: %1.</source>
         <translation>Rows read: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="424"/>
+        <location filename="../ui/series_panel.cpp" line="435"/>
         <source>Charger une série</source>
         <translation>Load a series</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="425"/>
+        <location filename="../ui/series_panel.cpp" line="436"/>
         <source>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</source>
         <translation>CSV files (*.csv *.txt *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="462"/>
+        <source>Tableau écrit dans %1.</source>
+        <translation>Table written to %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="468"/>
+        <source>CSV (virgules, point décimal) (*.csv)</source>
+        <translation>CSV (commas, decimal point) (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="469"/>
+        <source>CSV pour un tableur français (points-virgules, virgule décimale) (*.csv)</source>
+        <translation>CSV for a French spreadsheet (semicolons, decimal comma) (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="471"/>
+        <source>Exporter le tableau</source>
+        <translation>Export the table</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="472"/>
+        <source>serie.csv</source>
+        <translation>series.csv</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,11 +22,13 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 
 #include "chart/chart.hpp"
 #include "fit/fit_report.hpp"
 #include "fit/series_file.hpp"
 #include "fit/series_measure.hpp"
+#include "pattern/atomic_file.hpp"
 #include "pattern/file_read.hpp"
 #include "platform/dispatch.hpp"
 #include "ui/file_problems.hpp"
@@ -39,7 +43,7 @@ constexpr int kFirstRows = 8;
 
 pattern::SeriesKind kindAt(const QComboBox& box)
 {
-    return pattern::seriesTheories()[box.currentIndex()].kind;
+    return pattern::seriesTheories()[static_cast<std::size_t>(std::max(box.currentIndex(), 0))].kind;
 }
 
 // The value a known length takes from the bench, in its unit.
@@ -137,6 +141,8 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
     fit = new QPushButton(tr("A&juster"));
     load = new QPushButton(tr("&Charger un CSV…"));
     clear = new QPushButton(tr("&Vider le tableau"));
+    exportButton = new QPushButton(tr("E&xporter le tableau…"));
+    copyPlot = new QPushButton(tr("Co&pier le graphique"));
     result_ = new QLabel;
     result_->setWordWrap(true);
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -168,6 +174,7 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(load);
     buttons->addWidget(clear);
+    buttons->addWidget(exportButton);
     auto* left = new QVBoxLayout;
     auto* kindRow = new QFormLayout;
     kindRow->addRow(tr("&Série\u202F:"), kind);
@@ -178,6 +185,7 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(lineBox);
     right->addWidget(plot_, 1);
+    right->addWidget(copyPlot);
     right->addWidget(result_);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -189,6 +197,9 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
     connectHandler(measure, &QPushButton::clicked, [this](QObject*) { measureOnce(); });
     connectHandler(fit, &QPushButton::clicked, [this](QObject*) { fitLine(); });
     connectHandler(load, &QPushButton::clicked, [this](QObject*) { askAndLoad(); });
+    connectHandler(exportButton, &QPushButton::clicked, [this](QObject*) { askAndExport(); });
+    connectHandler(copyPlot, &QPushButton::clicked,
+                   [this](QObject*) { QApplication::clipboard()->setPixmap(plot_->grab()); });
     connectHandler(clear, &QPushButton::clicked, [this](QObject*) {
         table_->clearContents();
         table_->setRowCount(kFirstRows);
@@ -427,6 +438,43 @@ void SeriesPanel::askAndLoad()
         return;
     rememberFolderOf(path);
     loadFile(path);
+}
+
+bool SeriesPanel::exportTable(const QString& path, pattern::CsvStyle style)
+{
+    const pattern::SeriesText read =
+        pattern::readSeriesText(tableText().toStdString(), pattern::SeriesHeader::none);
+    if (read.problem) {
+        showProblem(SeriesTexts::problem(read, false));
+        return false;
+    }
+    const pattern::SeriesKind k = kindAt(*kind);
+    std::array<std::string, kColumns> headers;
+    for (int column = 0; column < kColumns; ++column)
+        headers[static_cast<std::size_t>(column)] = SeriesTexts::columnHeader(k, column).toStdString();
+    const pattern::Written written =
+        pattern::writeFile(path.toStdString(), pattern::seriesCsv(read.points, headers, style));
+    if (!written.ok()) {
+        result_->setText(FileProblems::failure(written.failure));
+        return false;
+    }
+    result_->setText(written.kept.any() ? FileProblems::note(path, written.kept)
+                                        : tr("Tableau écrit dans %1.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void SeriesPanel::askAndExport()
+{
+    const QString plain = tr("CSV (virgules, point décimal) (*.csv)");
+    const QString french = tr("CSV pour un tableur français (points-virgules, virgule décimale) (*.csv)");
+    QString chosen;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Exporter le tableau"),
+                                                      QDir(recentFolder()).filePath(tr("serie.csv")),
+                                                      plain + ";;" + french, &chosen);
+    if (path.isEmpty())
+        return;
+    rememberFolderOf(path);
+    exportTable(path, chosen == french ? pattern::CsvStyle::french : pattern::CsvStyle::plain);
 }
 
 QString SeriesPanel::resultText() const { return result_->text(); }

@@ -12,6 +12,7 @@
 #include "fit/line_quantity.hpp"
 #include "model/experiment.hpp"
 #include "model/lengths.hpp"
+#include "pattern/pattern_writer.hpp"
 #include "platform/dialog.hpp"
 
 class QComboBox;
@@ -52,6 +53,9 @@ public:
     // Reads a CSV into the table, replacing it; false, and the table as it
     // was, where the file cannot be read or is no series.
     bool loadFile(const QString& path);
+    // Writes the table, as read, to a CSV in `style`; false, and why said,
+    // where the table is no series or the file cannot be written.
+    bool exportTable(const QString& path, pattern::CsvStyle style);
     // The message the last action left, if any, and the result.
     QString resultText() const;
     chart::Chart& plot() { return *plot_; }
@@ -73,6 +77,8 @@ public:
     QPushButton* fit;
     QPushButton* load;
     QPushButton* clear;
+    QPushButton* exportButton;
+    QPushButton* copyPlot;
 
 private:
     void kindChanged();
@@ -80,6 +86,7 @@ private:
     void measureOnce();
     void fitLine();
     void askAndLoad();
+    void askAndExport();
     void setCell(int row, int column, const QString& text);
     void nameCells();
     void showProblem(const QString& text);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
              std::nullopt,
              0,
              ""},
+        Text{"tabs_with_the_last_fields_empty",
+             "0,5\t\t3,2\t\n1\t\t6,3\t\r\n",
+             kTable,
+             {0.5, 1},
+             {3.2, 6.3},
+             {1, 2},
+             std::nullopt,
+             0,
+             ""},
         Text{"bom_comments_blanks",
              "\xEF\xBB\xBF# a series\n\n0.5,3.2\n\n+1,6.3\n",
              kFile,
@@ -144,6 +154,34 @@ TEST(SeriesTextRead, KeepsTheUncertaintiesGiven)
     EXPECT_EQ(read.points[0].yUncertainty, 0.05);
     EXPECT_FALSE(read.points[1].xUncertainty);
     EXPECT_FALSE(read.points[1].yUncertainty);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeriesCsv, ReadsBackInBothStyles)
+{
+    const std::vector<pattern::LinePoint> points{
+        {0.5, 0.005, 3.2, 0.05}, {1, std::nullopt, 6.3, std::nullopt}, {1.5, 0.005, 0.1 + 0.2, 1e-3}};
+    const std::array<std::string, 4> headers{"D (m)", "u(D) (m)", "i (mm)", "u(i), mm"};
+    const std::string plain = pattern::seriesCsv(points, headers, pattern::CsvStyle::plain);
+    EXPECT_EQ(plain.substr(0, plain.find('\n')), "D (m),u(D) (m),i (mm),u(i)  mm");
+    EXPECT_NE(plain.find("\n0.5,0.005,3.2,0.05\n1,,6.3,\n"), std::string::npos) << plain;
+    const std::string french = pattern::seriesCsv(points, headers, pattern::CsvStyle::french);
+    EXPECT_NE(french.find("\n0,5;0,005;3,2;0,05\n1;;6,3;\n"), std::string::npos) << french;
+    for (const std::string& text : {plain, french}) {
+        const pattern::SeriesText read = pattern::readSeriesText(text);
+        ASSERT_FALSE(read.problem) << pattern::inEnglish(read);
+        ASSERT_EQ(read.points.size(), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            // Every digit back: the shortest text of each double.
+            EXPECT_EQ(read.points[k].x, points[k].x);
+            EXPECT_EQ(read.points[k].y, points[k].y);
+            EXPECT_EQ(read.points[k].xUncertainty, points[k].xUncertainty);
+            EXPECT_EQ(read.points[k].yUncertainty, points[k].yUncertainty);
+        }
+    }
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ private slots:
     void pastedFromASpreadsheet();
     void measuredAtFiveDistances();
     void loadedFromBothStylesOfCsv();
+    void exportedInBothStylesAndReadBack();
     void badTablesAreSaidAndKept_data();
     void badTablesAreSaidAndKept();
     void cellsNameTheirUnits();
@@ -250,6 +251,31 @@ void SeriesTest::loadedFromBothStylesOfCsv()
     QCOMPARE(p.panel.resultText(),
              QStringLiteral("Ligne 3 du fichier\u202F: «\u00A0abc\u00A0» n'est pas un nombre."));
     QCOMPARE(p.contents(), before);
+}
+
+void SeriesTest::exportedInBothStylesAndReadBack()
+{
+    QTemporaryDir folder;
+    Panel p;
+    p.fill({{"0,5", "0,005", "3,2", "0,05"}, {"1", "", "6,3", ""}});
+    const QString plain = folder.filePath("plain.csv"), french = folder.filePath("french.csv");
+    QVERIFY2(p.panel.exportTable(plain, pattern::CsvStyle::plain), qPrintable(p.panel.resultText()));
+    QVERIFY(p.panel.exportTable(french, pattern::CsvStyle::french));
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(bytes(plain), QByteArray("D (m),u(D) (m),i (mm),u(i) (mm)\n0.5,0.005,3.2,0.05\n1,,6.3,\n"));
+    QCOMPARE(bytes(french), QByteArray("D (m);u(D) (m);i (mm);u(i) (mm)\n0,5;0,005;3,2;0,05\n1;;6,3;\n"));
+    Panel back;
+    QVERIFY(back.panel.loadFile(french));
+    QCOMPARE(back.contents(), p.contents());
+    // A table that is no series writes nothing.
+    p.fill({{"0,5", "", "trois", ""}});
+    const QString refused = folder.filePath("refused.csv");
+    QVERIFY(!p.panel.exportTable(refused, pattern::CsvStyle::plain));
+    QVERIFY(!QFile::exists(refused));
+    QVERIFY(p.panel.resultText().contains(QStringLiteral("n'est pas un nombre")));
 }
 
 void SeriesTest::badTablesAreSaidAndKept_data()
