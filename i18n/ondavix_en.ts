@@ -1542,237 +1542,248 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>SeriesPanel</name>
     <message>
-        <location filename="../ui/series_panel.cpp" line="91"/>
+        <location filename="../ui/series_panel.cpp" line="92"/>
         <source>Série de mesures</source>
         <translation>Series of measurements</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="97"/>
+        <location filename="../ui/series_panel.cpp" line="98"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="100"/>
+        <location filename="../ui/series_panel.cpp" line="101"/>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="104"/>
+        <location filename="../ui/series_panel.cpp" line="105"/>
         <source>Droite passant par l&apos;&amp;origine</source>
         <translation>Line through the &amp;origin</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="105"/>
+        <location filename="../ui/series_panel.cpp" line="106"/>
         <source>Droite a&amp;ffine</source>
         <translation>A&amp;ffine line</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="109"/>
+        <location filename="../ui/series_panel.cpp" line="110"/>
         <source>Longueur cherchée</source>
         <translation>Length sought</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="116"/>
+        <location filename="../ui/series_panel.cpp" line="117"/>
         <source>Incertitude-type de la longueur connue</source>
         <translation>Standard uncertainty of the known length</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="118"/>
+        <location filename="../ui/series_panel.cpp" line="119"/>
         <source>Valeur de référence</source>
         <translation>Reference value</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="119"/>
+        <location filename="../ui/series_panel.cpp" line="120"/>
         <source>aucune</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="133"/>
+        <location filename="../ui/series_panel.cpp" line="134"/>
         <source>résolution/√12 par lecture</source>
         <translation>resolution/√12 per reading</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="134"/>
+        <location filename="../ui/series_panel.cpp" line="135"/>
         <source>résolution/√3 par lecture</source>
         <translation>resolution/√3 per reading</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="135"/>
+        <location filename="../ui/series_panel.cpp" line="136"/>
         <source>Incertitude de type B de la règle</source>
         <translation>Type B uncertainty of the ruler</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="140"/>
+        <location filename="../ui/series_panel.cpp" line="141"/>
         <source>&amp;Mesurer</source>
         <translation>&amp;Measure</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="141"/>
+        <location filename="../ui/series_panel.cpp" line="142"/>
         <source>A&amp;juster</source>
         <translation>&amp;Fit</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="142"/>
+        <location filename="../ui/series_panel.cpp" line="143"/>
         <source>&amp;Charger un CSV…</source>
         <translation>&amp;Load a CSV…</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="143"/>
+        <location filename="../ui/series_panel.cpp" line="144"/>
         <source>&amp;Vider le tableau</source>
         <translation>&amp;Clear the table</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="144"/>
+        <location filename="../ui/series_panel.cpp" line="145"/>
         <source>E&amp;xporter le tableau…</source>
         <translation>E&amp;xport the table…</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="145"/>
+        <location filename="../ui/series_panel.cpp" line="146"/>
         <source>Co&amp;pier le graphique</source>
         <translation>Co&amp;py the chart</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="149"/>
+        <location filename="../ui/series_panel.cpp" line="150"/>
         <source>Résultat</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="154"/>
+        <location filename="../ui/series_panel.cpp" line="155"/>
         <source>Graphique de la série</source>
         <translation>Chart of the series</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="156"/>
+        <location filename="../ui/series_panel.cpp" line="157"/>
         <source>Droite</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="160"/>
+        <location filename="../ui/series_panel.cpp" line="161"/>
         <source>&amp;Chercher&#x202f;:</source>
         <translation>F&amp;ind:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="162"/>
+        <location filename="../ui/series_panel.cpp" line="163"/>
         <source>u(longueur connue)&#x202f;:</source>
         <translation>u(known length):</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="163"/>
+        <location filename="../ui/series_panel.cpp" line="164"/>
         <source>&amp;Référence&#x202f;:</source>
         <translation>R&amp;eference:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="166"/>
+        <location filename="../ui/series_panel.cpp" line="167"/>
         <source>Mesure à la règle sur l&apos;écran simulé</source>
         <translation>Measuring with a ruler on the simulated screen</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="168"/>
+        <location filename="../ui/series_panel.cpp" line="169"/>
         <source>&amp;Franges comptées&#x202f;:</source>
         <translation>Fringes &amp;counted:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="169"/>
+        <location filename="../ui/series_panel.cpp" line="170"/>
         <source>&amp;Résolution de la règle&#x202f;:</source>
         <translation>Ruler&apos;s &amp;resolution:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="170"/>
+        <location filename="../ui/series_panel.cpp" line="171"/>
         <source>Incertitude&#x202f;:</source>
         <translation>Uncertainty:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="171"/>
+        <location filename="../ui/series_panel.cpp" line="172"/>
         <source>u(x) de chaque mesure&#x202f;:</source>
         <translation>u(x) of each measurement:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="180"/>
+        <location filename="../ui/series_panel.cpp" line="181"/>
         <source>&amp;Série&#x202f;:</source>
         <translation>&amp;Series:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="222"/>
+        <location filename="../ui/series_panel.cpp" line="205"/>
+        <source>Vider le tableau</source>
+        <translation>Clear the table</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="225"/>
         <source>%1 en fonction de %2</source>
         <translation>%1 against %2</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="238"/>
+        <location filename="../ui/series_panel.cpp" line="241"/>
         <source>%1 connue&#x202f;:</source>
         <translation>Known %1:</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="239"/>
+        <location filename="../ui/series_panel.cpp" line="242"/>
         <source>%1 connue</source>
         <translation>Known %1</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="329"/>
+        <location filename="../ui/series_panel.cpp" line="332"/>
         <source>Pente = %1 %2</source>
         <translation>Slope = %1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="333"/>
+        <location filename="../ui/series_panel.cpp" line="336"/>
         <source>&#x202f;; ordonnée à l&apos;origine = %1 %2</source>
         <translation>; intercept = %1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="336"/>
+        <location filename="../ui/series_panel.cpp" line="339"/>
         <source>&#x202f;; χ²/ddl = %1 (%2 ddl)</source>
         <translation>; χ²/dof = %1 (%2 dof)</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="354"/>
+        <location filename="../ui/series_panel.cpp" line="357"/>
         <source>Une pente qui n&apos;est pas positive ne donne aucune longueur.</source>
         <translation>A slope that is not positive gives no length.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="367"/>
+        <location filename="../ui/series_panel.cpp" line="370"/>
         <source>z = %1 par rapport à %2 %3</source>
         <translation>z = %1 from %2 %3</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="413"/>
+        <location filename="../ui/series_panel.cpp" line="416"/>
         <source>Le fichier est trop grand pour une série.</source>
         <translation>The file is too large for a series.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="428"/>
+        <location filename="../ui/series_panel.cpp" line="431"/>
         <source>Lignes lues&#x202f;: %1.</source>
         <translation>Rows read: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="435"/>
+        <location filename="../ui/series_panel.cpp" line="447"/>
+        <source>Les lignes du tableau seront perdues. Continuer&#x202f;?</source>
+        <translation>The table&apos;s rows will be lost. Go on?</translation>
+    </message>
+    <message>
+        <location filename="../ui/series_panel.cpp" line="453"/>
+        <location filename="../ui/series_panel.cpp" line="456"/>
         <source>Charger une série</source>
         <translation>Load a series</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="436"/>
+        <location filename="../ui/series_panel.cpp" line="457"/>
         <source>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</source>
         <translation>CSV files (*.csv *.txt *.tsv);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="462"/>
+        <location filename="../ui/series_panel.cpp" line="483"/>
         <source>Tableau écrit dans %1.</source>
         <translation>Table written to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="468"/>
+        <location filename="../ui/series_panel.cpp" line="489"/>
         <source>CSV (virgules, point décimal) (*.csv)</source>
         <translation>CSV (commas, decimal point) (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="469"/>
+        <location filename="../ui/series_panel.cpp" line="490"/>
         <source>CSV pour un tableur français (points-virgules, virgule décimale) (*.csv)</source>
         <translation>CSV for a French spreadsheet (semicolons, decimal comma) (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="471"/>
+        <location filename="../ui/series_panel.cpp" line="492"/>
         <source>Exporter le tableau</source>
         <translation>Export the table</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="472"/>
+        <location filename="../ui/series_panel.cpp" line="493"/>
         <source>serie.csv</source>
         <translation>series.csv</translation>
     </message>

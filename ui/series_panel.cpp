@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -201,6 +202,8 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
     connectHandler(copyPlot, &QPushButton::clicked,
                    [this](QObject*) { QApplication::clipboard()->setPixmap(plot_->grab()); });
     connectHandler(clear, &QPushButton::clicked, [this](QObject*) {
+        if (!mayReplaceRows(tr("Vider le tableau")))
+            return;
         table_->clearContents();
         table_->setRowCount(kFirstRows);
         nameCells();
@@ -429,8 +432,26 @@ bool SeriesPanel::loadFile(const QString& path)
     return true;
 }
 
+bool SeriesPanel::holdsRows() const
+{
+    for (int row = 0; row < table_->rowCount(); ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (const auto* item = table_->item(row, column); item && !item->text().trimmed().isEmpty())
+                return true;
+    return false;
+}
+
+bool SeriesPanel::mayReplaceRows(const QString& title)
+{
+    return !holdsRows() ||
+           QMessageBox::question(this, title, tr("Les lignes du tableau seront perdues. Continuer\u202F?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void SeriesPanel::askAndLoad()
 {
+    if (!mayReplaceRows(tr("Charger une série")))
+        return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("Charger une série"), recentFolder(),
                                      tr("Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)"));

@@ -87,6 +87,9 @@ private:
     void fitLine();
     void askAndLoad();
     void askAndExport();
+    // Whether the user lets the rows typed go (asked only when there are any).
+    bool mayReplaceRows(const QString& title);
+    bool holdsRows() const;
     void setCell(int row, int column, const QString& text);
     void nameCells();
     void showProblem(const QString& text);

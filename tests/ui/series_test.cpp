@@ -111,6 +111,7 @@ private slots:
     void badTablesAreSaidAndKept_data();
     void badTablesAreSaidAndKept();
     void cellsNameTheirUnits();
+    void clearingAsksBeforeRowsGo();
 };
 
 void SeriesTest::closedAtStartAndOpenedFromTheMenuAndItsShortcut()
@@ -342,6 +343,26 @@ void SeriesTest::cellsNameTheirUnits()
     QCOMPARE(p.table().horizontalHeaderItem(0)->text(), QStringLiteral("λ (nm)"));
     QCOMPARE(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
              QStringLiteral("ligne 1, λ = 0,5 nm"));
+}
+
+void SeriesTest::clearingAsksBeforeRowsGo()
+{
+    Panel p;
+    p.fill({{"0,5", "0,005", "3,2", "0,05"}});
+    const QStringList before = p.contents();
+    {
+        // Closed unanswered: the rows stay.
+        window_checks::MessageBoxSeen seen;
+        window_checks::closeNextMessageBox(seen);
+        QTest::mouseClick(p.panel.clear, Qt::LeftButton);
+        QCOMPARE(seen.title, QStringLiteral("Vider le tableau"));
+        QVERIFY(seen.text.contains(QStringLiteral("seront perdues")));
+    }
+    QCOMPARE(p.contents(), before);
+    // An empty table is emptied without a question (any box would fail the test).
+    p.fill({});
+    QTest::mouseClick(p.panel.clear, Qt::LeftButton);
+    QCOMPARE(p.cell(0, 0), QString());
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(SeriesTest)
