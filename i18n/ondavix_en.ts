@@ -1609,7 +1609,7 @@ Ondavix home page: &lt;%2&gt;.
     <message>
         <location filename="../ui/series_panel.cpp" line="142"/>
         <source>A&amp;juster</source>
-        <translation>&amp;Fit</translation>
+        <translation>Fi&amp;t</translation>
     </message>
     <message>
         <location filename="../ui/series_panel.cpp" line="143"/>
@@ -1647,11 +1647,6 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../ui/series_panel.cpp" line="161"/>
-        <source>&amp;Chercher&#x202f;:</source>
-        <translation>F&amp;ind:</translation>
-    </message>
-    <message>
         <location filename="../ui/series_panel.cpp" line="163"/>
         <source>u(longueur connue)&#x202f;:</source>
         <translation>u(known length):</translation>
@@ -1667,13 +1662,18 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Measuring with a ruler on the simulated screen</translation>
     </message>
     <message>
+        <location filename="../ui/series_panel.cpp" line="161"/>
+        <source>C&amp;hercher&#x202f;:</source>
+        <translation>F&amp;ind:</translation>
+    </message>
+    <message>
         <location filename="../ui/series_panel.cpp" line="169"/>
-        <source>&amp;Franges comptées&#x202f;:</source>
-        <translation>Fringes &amp;counted:</translation>
+        <source>Fran&amp;ges comptées&#x202f;:</source>
+        <translation>Frin&amp;ges counted:</translation>
     </message>
     <message>
         <location filename="../ui/series_panel.cpp" line="170"/>
-        <source>&amp;Résolution de la règle&#x202f;:</source>
+        <source>Résol&amp;ution de la règle&#x202f;:</source>
         <translation>Ruler&apos;s &amp;resolution:</translation>
     </message>
     <message>

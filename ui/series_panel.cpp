@@ -158,7 +158,7 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
     auto* lineLayout = new QFormLayout(lineBox);
     lineLayout->addRow(throughOrigin);
     lineLayout->addRow(affine);
-    lineLayout->addRow(tr("&Chercher\u202F:"), target);
+    lineLayout->addRow(tr("C&hercher\u202F:"), target);
     lineLayout->addRow(knownLabel_, known);
     lineLayout->addRow(tr("u(longueur connue)\u202F:"), knownUncertainty);
     lineLayout->addRow(tr("&Référence\u202F:"), reference);
@@ -166,8 +166,8 @@ SeriesPanel::SeriesPanel(std::function<Bench()> bench, QWidget* parent)
 
     auto* rulerBox = new QGroupBox(tr("Mesure à la règle sur l'écran simulé"));
     auto* rulerLayout = new QFormLayout(rulerBox);
-    rulerLayout->addRow(tr("&Franges comptées\u202F:"), fringes);
-    rulerLayout->addRow(tr("&Résolution de la règle\u202F:"), resolution);
+    rulerLayout->addRow(tr("Fran&ges comptées\u202F:"), fringes);
+    rulerLayout->addRow(tr("Résol&ution de la règle\u202F:"), resolution);
     rulerLayout->addRow(tr("Incertitude\u202F:"), share);
     rulerLayout->addRow(tr("u(x) de chaque mesure\u202F:"), xUncertainty);
     rulerLayout->addRow(measure);
