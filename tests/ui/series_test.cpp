@@ -5,12 +5,14 @@
 // distances on the simulated bench, CSV in both styles, each kind of bad
 // table said once with the table as it was, the cells' names with their
 // units, and the panel's picture.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +114,7 @@ private slots:
     void badTablesAreSaidAndKept();
     void cellsNameTheirUnits();
     void clearingAsksBeforeRowsGo();
+    void eachControlHasItsOwnLetter();
 };
 
 void SeriesTest::closedAtStartAndOpenedFromTheMenuAndItsShortcut()
@@ -363,6 +366,28 @@ void SeriesTest::clearingAsksBeforeRowsGo()
     p.fill({});
     QTest::mouseClick(p.panel.clear, Qt::LeftButton);
     QCOMPARE(p.cell(0, 0), QString());
+}
+
+void SeriesTest::eachControlHasItsOwnLetter()
+{
+    Panel p;
+    QMap<int, QString> taken;
+    QStringList texts;
+    for (const QAbstractButton* button : p.panel.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QLabel* label : p.panel.findChildren<QLabel*>())
+        if (label->buddy())
+            texts << label->text();
+    for (const QString& text : texts) {
+        const QKeySequence letter = QKeySequence::mnemonic(text);
+        if (letter.isEmpty())
+            continue;
+        const int key = letter[0].key();
+        QVERIFY2(!taken.contains(key),
+                 qPrintable(text + QStringLiteral(" has the letter of ") + taken.value(key)));
+        taken.insert(key, text);
+    }
+    QVERIFY(taken.size() >= 12);
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(SeriesTest)
