@@ -6,46 +6,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "fit/json_text.hpp"
 #include "pattern/pattern_writer.hpp"
 
 namespace pattern {
 
 namespace {
 
-// The shortest text that reads back to the same value; JSON has no NaN.
-std::string shortest(double value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 std::string fixed(double value, int decimals)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", std::max(decimals, 0), value);
     return text;
-}
-
-// A JSON string: quotes, backslashes and control characters escaped.
-std::string jsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string lightOf(const FringeFit& fit)
@@ -135,7 +107,7 @@ std::string fitReportText(const FringeFit& fit, const std::string& measurement)
         std::string name = row.name;
         name.resize(11, ' ');
         out += "  " + name + "= " +
-               (row.v.free ? valueWithUncertainty(row.v.value, row.v.uncertainty) : shortest(row.v.value)) +
+               (row.v.free ? valueWithUncertainty(row.v.value, row.v.uncertainty) : jsonNumber(row.v.value)) +
                row.unit + (row.v.free ? "" : "  (held)") + "\n";
     }
     char chi[64];
@@ -158,8 +130,8 @@ std::string fitReportText(const FringeFit& fit, const std::string& measurement)
 std::string fitReportJson(const FringeFit& fit, const std::string& measurement)
 {
     const auto parameter = [](const FittedValue& v) {
-        return "{\"value\": " + shortest(v.value) +
-               ", \"uncertainty\": " + shortest(v.free ? v.uncertainty : 0) +
+        return "{\"value\": " + jsonNumber(v.value) +
+               ", \"uncertainty\": " + jsonNumber(v.free ? v.uncertainty : 0) +
                ", \"free\": " + (v.free ? "true" : "false") + "}";
     };
     std::string out = "{\"format_version\": 2, \"converged\": ";
@@ -169,8 +141,8 @@ std::string fitReportJson(const FringeFit& fit, const std::string& measurement)
     out += ", \"points\": " + std::to_string(fit.points) +
            ", \"iterations\": " + std::to_string(fit.iterations) +
            ", \"evaluations\": " + std::to_string(fit.evaluations) +
-           ", \"chi2_per_dof\": " + shortest(fit.chiSquaredPerDegreeOfFreedom) +
-           ", \"correlation_a_d\": " + (fit.correlationAD ? shortest(*fit.correlationAD) : "null") +
+           ", \"chi2_per_dof\": " + jsonNumber(fit.chiSquaredPerDegreeOfFreedom) +
+           ", \"correlation_a_d\": " + (fit.correlationAD ? jsonNumber(*fit.correlationAD) : "null") +
            ", \"slits\": " + std::to_string(fit.slits) + ", \"light\": \"" + lightName(fit.light) + "\"" +
            (measurement.empty() ? std::string() : ", \"measurement\": " + jsonString(measurement)) +
            ", \"refused\": " + (fit.refused ? "true" : "false") +
@@ -180,7 +152,7 @@ std::string fitReportJson(const FringeFit& fit, const std::string& measurement)
            ", \"points_used\": " + std::to_string(fit.pointsUsed) + ", \"saturation\": " +
            (fit.saturatedPoints == 0
                 ? std::string("null")
-                : "{\"level\": " + shortest(fit.saturationLevel) +
+                : "{\"level\": " + jsonNumber(fit.saturationLevel) +
                       ", \"points_left_out\": " + std::to_string(fit.saturatedPoints) +
                       ", \"near_points_left_out\": " + std::to_string(fit.nearSaturationPoints) + "}") +
            ", \"parameters\": {\"a_um\": " + parameter(fit.a) +

@@ -16,7 +16,6 @@ namespace tools {
 namespace {
 
 using FitFlag = Flag<FitOptions>;
-
 // The four lengths by their names on the command line, and their units.
 struct LengthName {
     std::string_view name;
@@ -138,6 +137,44 @@ std::string boundsParagraph()
         bounds.c_str());
 }
 
+using FitRead = std::function<bool(std::string_view, FitOptions&)>;
+
+// A flag's reader that also notes that the flag was given, in `given`.
+FitRead noting(const char* name, std::vector<std::string> FitOptions::*given, FitRead read)
+{
+    return [name, given, read](std::string_view text, FitOptions& o) {
+        (o.*given).emplace_back(name);
+        return read(text, o);
+    };
+}
+
+// "633" or "633+-2": a positive length and its standard uncertainty, 0 or more.
+bool readKnown(std::string_view text, std::vector<pattern::Known>& into)
+{
+    for (const std::string_view item : listed(text)) {
+        const auto equals = item.find('=');
+        if (equals == std::string_view::npos)
+            return false;
+        const auto quantity = pattern::quantityNamed(item.substr(0, equals));
+        if (!quantity)
+            return false;
+        const std::string_view rest = item.substr(equals + 1);
+        const auto plusMinus = rest.find("+-");
+        const auto number = [](std::string_view s, double& value) {
+            const auto [stop, status] = std::from_chars(s.data(), s.data() + s.size(), value);
+            return !s.empty() && status == std::errc() && stop == s.data() + s.size() && std::isfinite(value);
+        };
+        pattern::Known known{*quantity, 0, 0};
+        if (!number(rest.substr(0, plusMinus), known.value) || !(known.value > 0))
+            return false;
+        if (plusMinus != std::string_view::npos &&
+            (!number(rest.substr(plusMinus + 2), known.uncertainty) || known.uncertainty < 0))
+            return false;
+        into.push_back(known);
+    }
+    return true;
+}
+
 const std::vector<FitFlag>& flags()
 {
     static const std::vector<FitFlag> table = {
@@ -148,23 +185,25 @@ const std::vector<FitFlag>& flags()
          helpText(N_("the lengths the fit sets free, apart by commas, among a, d (micrometres), lambda "
                      "(nanometres) and D (centimetres); default a,d. The others are held")),
          {},
-         [](std::string_view text, FitOptions& o) {
-             std::vector<std::string> names;
-             for (const std::string_view item : listed(text)) {
-                 if (!lengthNamed(item))
-                     return false;
-                 names.emplace_back(item);
-             }
-             o.free = names;
-             return true;
-         }},
+         noting("--free", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) {
+                    std::vector<std::string> names;
+                    for (const std::string_view item : listed(text)) {
+                        if (!lengthNamed(item))
+                            return false;
+                        names.emplace_back(item);
+                    }
+                    o.free = names;
+                    return true;
+                })},
         {"--fix", "", N_("LIST"),
          "NAME=VALUE pairs apart by commas, such as lambda=633,D=100, each value positive",
          helpText(
              N_("holds lengths at these values; a held length not given here is held at 633 nm (lambda) or "
                 "100 cm (D)")),
          boundsParagraph,
-         [](std::string_view text, FitOptions& o) { return readAssignments(text, o.held, false); }},
+         noting("--fix", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) { return readAssignments(text, o.held, false); })},
         {"--start", "", N_("LIST"),
          "NAME=VALUE pairs apart by commas, such as a=20,centre=-1.5, each length positive",
          helpText(
@@ -172,7 +211,8 @@ const std::vector<FitFlag>& flags()
                 "given here starts from what the data show, wherever the pattern lies in the scan (d from "
                 "the fringe spacing, a from the envelope's width, the centre on the brightest fringe)")),
          helpText(N_("A centre given lies within the measurement's positions.")),
-         [](std::string_view text, FitOptions& o) { return readAssignments(text, o.starts, true); }},
+         noting("--start", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) { return readAssignments(text, o.starts, true); })},
         {"--slits", "", N_("N"), integerRange(model::kFewestSlits, model::kMostSlits, "slits"),
          [] {
              return trFormat(
@@ -181,12 +221,13 @@ const std::vector<FitFlag>& flags()
                  model::kFewestSlits, model::kMostSlits);
          },
          helpText(N_("There a is free by default, and no separation is asked for or reported.")),
-         [](std::string_view text, FitOptions& o) {
-             const auto n = integerIn(text, model::kFewestSlits, model::kMostSlits);
-             if (n)
-                 o.setup.slits = *n;
-             return n.has_value();
-         }},
+         noting("--slits", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) {
+                    const auto n = integerIn(text, model::kFewestSlits, model::kMostSlits);
+                    if (n)
+                        o.setup.slits = *n;
+                    return n.has_value();
+                })},
         {"--white",
          "",
          "D65|A",
@@ -195,12 +236,13 @@ const std::vector<FitFlag>& flags()
              N_("the measurement was lit by white light: daylight (D65) or an incandescent lamp (A); the "
                 "model is then the luminance Y of every wavelength, and lambda cannot be free")),
          {},
-         [](std::string_view text, FitOptions& o) {
-             if (text != "D65" && text != "A")
-                 return false;
-             o.setup.light = text == "A" ? model::Light::incandescentA : model::Light::daylightD65;
-             return true;
-         }},
+         noting("--white", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) {
+                    if (text != "D65" && text != "A")
+                        return false;
+                    o.setup.light = text == "A" ? model::Light::incandescentA : model::Light::daylightD65;
+                    return true;
+                })},
         {"--columns", "", N_("X,I[,S]"),
          "two or three column numbers apart by commas: the position's, the intensity's and the sigma's, such "
          "as 4,2",
@@ -211,7 +253,8 @@ const std::vector<FitFlag>& flags()
              "columns are the position then the intensity")),
          helpText(
              N_("As in \\fB--columns 4,2\\fR for a sensor's export of time, light, angle and position.")),
-         [](std::string_view text, FitOptions& o) { return readColumns(text, o.columnsGiven); }},
+         noting("--columns", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) { return readColumns(text, o.columnsGiven); })},
         {"--weights", "", "equal|poisson|sigma", "equal, poisson or sigma",
          helpText(
              N_("how the points weigh: equal; poisson, each point's variance its count (counts of a "
@@ -225,23 +268,103 @@ const std::vector<FitFlag>& flags()
              "uncertainties are scaled by the reduced chi-squared (near 1 for counts, near g for counts "
              "times a gain g). With \\fBsigma\\fR, chi-squared per degree of freedom, near 1, checks "
              "the sigmas.")),
-         [](std::string_view text, FitOptions& o) {
-             if (text == "equal")
-                 o.setup.weighting = pattern::Weighting::equal;
-             else if (text == "poisson")
-                 o.setup.weighting = pattern::Weighting::poisson;
-             else if (text == "sigma")
-                 o.setup.weighting = pattern::Weighting::givenSigma;
-             else
-                 return false;
-             return true;
-         }},
+         noting("--weights", &FitOptions::fringeFlags,
+                [](std::string_view text, FitOptions& o) {
+                    if (text == "equal")
+                        o.setup.weighting = pattern::Weighting::equal;
+                    else if (text == "poisson")
+                        o.setup.weighting = pattern::Weighting::poisson;
+                    else if (text == "sigma")
+                        o.setup.weighting = pattern::Weighting::givenSigma;
+                    else
+                        return false;
+                    return true;
+                })},
         {"--progress", "", "", "", helpText(N_("show the fit's progress on standard error")),
          helpText(N_("A line at each tenth; nothing is printed there otherwise.")),
+         noting("--progress", &FitOptions::fringeFlags,
+                [](std::string_view, FitOptions& o) {
+                    o.progress = true;
+                    return true;
+                })},
+        {"--line", "", "", "",
+         helpText(N_("FILE is a series of measurements, each row x and y, or x, u(x), y and u(y), and its "
+                     "straight line is fitted, by least squares weighted by u(y) where every row gives it")),
+         helpText(N_("Fields apart by commas with decimal points, or by semicolons or tabs with decimal "
+                     "commas; a first line that does not start with a number is a header. Without u(y) the "
+                     "uncertainties come from the scatter about the line; u(x) is read but does not weigh. "
+                     "The line is not credible, and the exit status 1, where no degree of freedom is left "
+                     "without u(y), or where the chance of so large a chi-squared is below one in a "
+                     "thousand.")),
          [](std::string_view, FitOptions& o) {
-             o.progress = true;
+             o.line = true;
              return true;
          }},
+        {"--series",
+         "",
+         "i-D|i-1/d|i-lambda|width-D",
+         "i-D, i-1/d, i-lambda or width-D",
+         helpText(N_("what the series plots: the fringe spacing i (mm) against D (m), against 1/d (1/mm) "
+                     "or against lambda (nm), or the central width 2 lambda D / a (mm) against D (m); "
+                     "default i-D")),
+         {},
+         noting("--series", &FitOptions::lineFlags,
+                [](std::string_view text, FitOptions& o) {
+                    const auto kind = pattern::seriesNamed(text);
+                    if (kind)
+                        o.series = *kind;
+                    return kind.has_value();
+                })},
+        {"--through-origin",
+         "",
+         "",
+         "",
+         helpText(N_("fits y = slope x, as theory has it, rather than y = slope x + intercept, which takes "
+                     "up an offset of x (a distance measured from the wrong mark)")),
+         {},
+         noting("--through-origin", &FitOptions::lineFlags,
+                [](std::string_view, FitOptions& o) {
+                    o.lineForm = pattern::LineForm::throughOrigin;
+                    return true;
+                })},
+        {"--derive", "", "lambda|d|a|D", "lambda, d, a or D",
+         helpText(N_("the length the slope gives, with its propagated standard uncertainty and rounded as "
+                     "a class writes it: lambda (nm), d or a (micrometres), D (cm); the other length of "
+                     "the slope is given with --with")),
+         helpText(N_("The slope of \fBi-D\fR is lambda/d, of \fBi-1/d\fR lambda D, of "
+                     "\fBi-lambda\fR D/d and of \fBwidth-D\fR 2 lambda/a.")),
+         noting("--derive", &FitOptions::lineFlags,
+                [](std::string_view text, FitOptions& o) {
+                    o.derive = pattern::quantityNamed(text);
+                    return o.derive.has_value();
+                })},
+        {"--with",
+         "",
+         N_("LIST"),
+         "NAME=VALUE or NAME=VALUE+-U pairs apart by commas, such as d=100+-2",
+         helpText(N_("the lengths known beside the series, NAME=VALUE or NAME=VALUE+-U with its standard "
+                     "uncertainty, apart by commas, among lambda (nm), d, a (micrometres) and D (cm)")),
+         {},
+         noting("--with", &FitOptions::lineFlags,
+                [](std::string_view text, FitOptions& o) { return readKnown(text, o.with); })},
+        {"--reference",
+         "",
+         N_("VALUE"),
+         "a number, in the unit of the length derived",
+         helpText(N_("a reference value of the length derived, in its unit: the report gives the z-score "
+                     "|x - reference| / u")),
+         {},
+         noting("--reference", &FitOptions::lineFlags,
+                [](std::string_view text, FitOptions& o) {
+                    double value = 0;
+                    const auto [stop, status] =
+                        std::from_chars(text.data(), text.data() + text.size(), value);
+                    if (text.empty() || status != std::errc() || stop != text.data() + text.size() ||
+                        !std::isfinite(value))
+                        return false;
+                    o.reference = value;
+                    return true;
+                })},
         {"--format", "", "text|json", "text or json", helpText(N_("text (the default) or json")),
          helpText(N_("\\fBjson\\fR is an object with \\fBformat_version\\fR 2, \\fBconverged\\fR "
                      "(true only for a fit found credible), \\fBproblem\\fR when not, \\fBpoints\\fR, "
@@ -277,6 +400,23 @@ const std::vector<FitFlag>& flags()
 
 FitParseResult failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// --line's arguments: a file, no flag of a pattern's fit, a length that
+// the series' slope holds and the other one known.
+FitParseResult checkLine(const FitOptions& o)
+{
+    if (!o.fringeFlags.empty())
+        return failure(o.fringeFlags.front() + " applies to the fit of a pattern, not to --line");
+    if (o.file.empty())
+        return failure(
+            "no series given: ondavix-fit --line FILE, FILE a CSV of x and y, or x, u(x), y and u(y)");
+    if (o.reference && !o.derive)
+        return failure("--reference is a value of the length derived: give --derive too");
+    if (o.derive)
+        if (const auto why = pattern::whyNotDerivable(o.series, *o.derive, o.with))
+            return failure("--derive " + std::string(pattern::nameOf(*o.derive).name) + ": " + *why);
+    return {o, {}};
+}
+
 }  // namespace
 
 std::string fitUsage()
@@ -294,7 +434,10 @@ std::string fitUsage()
         tr(N_("Exit status: 0 fitted; 1 the fit did not converge, too few points, or the\n"
               "fit is refused as no pattern of slits (a, d or the scale not above zero,\n"
               "the centre outside the measurement, a length out of bounds, an uncertainty\n"
-              "zero or not finite); 2 bad arguments or a file that cannot be read.")));
+              "zero or not finite); 2 bad arguments or a file that cannot be read.")) +
+            "\n" +
+            tr(N_("With --line: 0 a credible line; 1 a line not credible, or a slope that gives\n"
+                  "no length; 2 bad arguments, or a file that is no series.")));
 }
 
 manual::Sections fitManual() { return manualByTable(flags(), "ondavix-fit", tr(N_("FILE"))); }
@@ -313,6 +456,10 @@ FitParseResult parseFitArguments(const std::vector<std::string_view>& arguments)
     FitOptions o = *parsed.options;
     if (o.help || o.version)
         return {o, {}};
+    if (o.line)
+        return checkLine(o);
+    if (!o.lineFlags.empty())
+        return failure(o.lineFlags.front() + " applies to a series' line: give --line too");
     if (o.file.empty())
         return failure(
             "no measurement file given: ondavix-fit FILE, FILE a CSV or text file of position and intensity");

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "fit/fringe_fit.hpp"
+#include "fit/line_fit.hpp"
+#include "fit/line_quantity.hpp"
 #include "pattern/measurement.hpp"
 #include "tools/manual_text.hpp"
 
@@ -28,6 +30,17 @@ struct FitOptions {
     std::vector<std::pair<std::string, double>> held, starts;  // starts may name the centre, in mm
     std::vector<std::size_t> columnsGiven;  // --columns, before they are checked into `columns`
     bool wavelengthFreeOrHeld = false;
+
+    // --line: FILE is a series of (x, y) rows, and its straight line is fitted.
+    bool line = false;
+    pattern::LineForm lineForm = pattern::LineForm::affine;
+    pattern::SeriesKind series = pattern::SeriesKind::spacingAgainstDistance;
+    std::optional<pattern::Quantity> derive;
+    std::vector<pattern::Known> with;
+    std::optional<double> reference;
+    // The flags given that apply only to a pattern's fit, or only to a
+    // line, for the check that each was given where it applies.
+    std::vector<std::string> fringeFlags, lineFlags;
 };
 
 struct FitParseResult {
@@ -48,7 +61,8 @@ std::string fitUsage();
 // the help's language.
 manual::Sections fitManual();
 
-// The exit statuses.
+// The exit statuses (with --line: 0 a credible line, 1 a line not
+// credible, 2 bad arguments or a file that is no series).
 inline constexpr int kExitNotFitted = 1;
 inline constexpr int kExitFitBadUsage = 2;
 

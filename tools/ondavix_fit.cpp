@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fit/fit_report.hpp"
+#include "fit/line_report.hpp"
+#include "fit/series_file.hpp"
 #include "pattern/file_read.hpp"
 #include "pattern/measurement.hpp"
 #include "support/process_start.hpp"
@@ -29,6 +31,38 @@ int writeToStandardOutput(const std::string& text)
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         return fail(tools::kExitNotFitted,
                     std::string("cannot write to standard output: ") + std::strerror(errno));
+    return 0;
+}
+
+// --line: the series' straight line, and the length its slope gives.
+int fitSeries(const tools::FitOptions& options, const std::string& contents, const std::string& shown)
+{
+    const pattern::SeriesText series = pattern::readSeriesText(contents);
+    if (series.problem)
+        return fail(tools::kExitFitBadUsage, shown + ": " + terminal::escaped(pattern::inEnglish(series)));
+    if (auto refusal = pattern::whyNoLine(series.points, options.lineForm)) {
+        if (refusal->row > 0)
+            refusal->row = series.lines[refusal->row - 1];
+        return fail(tools::kExitFitBadUsage,
+                    shown + ": " + pattern::inEnglish(*refusal, options.lineForm, "line"));
+    }
+    pattern::LineReport report;
+    report.kind = options.series;
+    report.fit = pattern::fitLine(series.points, options.lineForm);
+    report.doubt = pattern::doubtAbout(report.fit);
+    report.target = options.derive;
+    if (options.derive)
+        report.derived = pattern::derive(options.series, *options.derive, options.with, report.fit);
+    report.reference = options.reference;
+    report.source = shown;
+    const int written = writeToStandardOutput(options.json ? pattern::lineReportJson(report)
+                                                           : pattern::lineReportText(report));
+    if (written != 0)
+        return written;
+    if (report.doubt)
+        return fail(tools::kExitNotFitted, "not credible: " + pattern::inEnglish(*report.doubt, report.fit));
+    if (options.derive && !report.derived)
+        return fail(tools::kExitNotFitted, "the slope is not positive: it gives no length");
     return 0;
 }
 
@@ -70,6 +104,11 @@ int main(int argc, char** argv)
         return fail(tools::kExitFitBadUsage,
                     "cannot read " + shown +
                         (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+    }
+    if (options.line) {
+        if (file.tooLarge)
+            return fail(tools::kExitFitBadUsage, shown + ": too large for a series");
+        return fitSeries(options, file.contents, shown);
     }
     const pattern::MeasurementRead read = file.tooLarge
                                               ? pattern::refusedRead(pattern::ReadProblem::tooLarge)

@@ -55,6 +55,7 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     showExperiment = addAction(tr("E&xpérience…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     compareMeasurement =
         addAction(tr("Comparer avec une &mesure…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    showSeries = addAction(tr("&Série de mesures…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     photonMode = addAction(tr("P&hotons un par un"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     photonMode->setCheckable(true);
     showMarks = addAction(tr("Repères &théoriques"), QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -49,6 +49,7 @@ public:
     QAction* panRight;
     QAction* showExperiment;
     QAction* compareMeasurement;
+    QAction* showSeries;
     // The strip as a detector of photons arriving one by one: off at start-up.
     QAction* photonMode;
     QAction* showMarks;

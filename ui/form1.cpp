@@ -29,6 +29,7 @@
 #include "ui/photon_detector.hpp"
 #include "ui/photon_panel.hpp"
 #include "ui/presentation.hpp"
+#include "ui/series_panel.hpp"
 #include "ui/slit_diagram.hpp"
 #include "ui/slit_row.hpp"
 
@@ -132,6 +133,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     connectHandler(chartTools->photonMode, &QAction::toggled, [this](QObject* s) { photonModeChange(s); });
     connectHandler(chartTools->compareMeasurement, &QAction::triggered,
                    [this](QObject* s) { CompareClick(s); });
+    connectHandler(chartTools->showSeries, &QAction::triggered, [this](QObject* s) { SeriesClick(s); });
     // The curve and the strip follow a zoom.
     Chart1->setNarrowestZoom(model::kNarrowestViewMillimetres);
     connectHandler(Chart1, &chart::Chart::viewChanged, [this](QObject* s) { comcalcClick(s); });
@@ -303,6 +305,24 @@ ExperimentPanel& TForm1::experimentPanel()
         connect(photonMode, &QAction::toggled, experimentPanel_->photonMode, &QCheckBox::setChecked);
     }
     return *experimentPanel_;
+}
+
+SeriesPanel& TForm1::seriesPanel()
+{
+    if (!seriesPanel_)
+        seriesPanel_ = new SeriesPanel(
+            [this] {
+                return Bench{experiment_, {abarre->position(), dbarre->position(), lambbarre->position()}};
+            },
+            this);
+    return *seriesPanel_;
+}
+
+void TForm1::SeriesClick(QObject*)
+{
+    seriesPanel().show();
+    seriesPanel().raise();
+    seriesPanel().activateWindow();
 }
 
 void TForm1::ExperimentClick(QObject*)

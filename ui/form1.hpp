@@ -14,6 +14,7 @@
 class ChartTools;
 class ExperimentPanel;
 class QTimer;
+class SeriesPanel;
 class MeasurementTools;
 class PanelDock;
 class PatternPresenter;
@@ -44,6 +45,9 @@ public:
     // The experiment beyond the sliders, in a window of its own, closed at
     // start-up and built when first used.
     ExperimentPanel& experimentPanel();
+    // The practical's series and its straight line, in a window of its
+    // own, closed at start-up and built when first used.
+    SeriesPanel& seriesPanel();
     // A measurement laid over the chart and fitted, with its own panel.
     MeasurementTools* measurementTools;
 
@@ -60,6 +64,8 @@ public:
     void experimentChange(QObject* Sender);
     // The chart menu's "Comparer avec une mesure…": the measurement's panel.
     void CompareClick(QObject* Sender);
+    // The chart menu's "Série de mesures…": the series' panel.
+    void SeriesClick(QObject* Sender);
     // "Appliquer aux curseurs": the sliders and the screen's distance move
     // to the fitted lengths that fall in their ranges, rounded; says so.
     QString applyFit(const pattern::FringeFit& fit);
@@ -89,6 +95,7 @@ public:
 private:
     std::unique_ptr<PatternPresenter> presenter_;
     ExperimentPanel* experimentPanel_ = nullptr;
+    SeriesPanel* seriesPanel_ = nullptr;
     Presentation* presentation_ = nullptr;
     PhotonDetector* photons_ = nullptr;
     PhotonPanel* photonPanel_ = nullptr;

@@ -902,13 +902,25 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
         QVERIFY(action->isShortcutVisibleInContextMenu());
         entries << action->text();
     }
-    QCOMPARE(entries, QStringList({"&Réinitialiser le zoom", "Zoom a&vant", "Zoom arr&ière",
-                                   "Décaler la vue à &gauche", "Décaler la vue à dr&oite", "E&xpérience…",
-                                   "Comparer avec une &mesure…", "P&hotons un par un", "Repères &théoriques",
-                                   "&Zéros entre les franges (N fentes)", "&Figer la courbe",
-                                   "Eff&acer les courbes figées", "&Copier l'image", "&Enregistrer l'image…",
-                                   "Le réglage &sous les images", "Exporter les &données (CSV)…",
-                                   "Exporter les données (CSV, ta&bleur français)…", "Mode &présentation",
+    QCOMPARE(entries, QStringList({"&Réinitialiser le zoom",
+                                   "Zoom a&vant",
+                                   "Zoom arr&ière",
+                                   "Décaler la vue à &gauche",
+                                   "Décaler la vue à dr&oite",
+                                   "E&xpérience…",
+                                   "Comparer avec une &mesure…",
+                                   "&Série de mesures…",
+                                   "P&hotons un par un",
+                                   "Repères &théoriques",
+                                   "&Zéros entre les franges (N fentes)",
+                                   "&Figer la courbe",
+                                   "Eff&acer les courbes figées",
+                                   "&Copier l'image",
+                                   "&Enregistrer l'image…",
+                                   "Le réglage &sous les images",
+                                   "Exporter les &données (CSV)…",
+                                   "Exporter les données (CSV, ta&bleur français)…",
+                                   "Mode &présentation",
                                    "Contraste é&levé"}));
 }
 
