@@ -145,7 +145,7 @@
     </message>
     <message>
         <location filename="../ui/chart_tools.cpp" line="74"/>
-        <source>Le réglage &amp;sous les images</source>
+        <source>Le réglage so&amp;us les images</source>
         <translation>Setting belo&amp;w the pictures</translation>
     </message>
     <message>

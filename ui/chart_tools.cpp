@@ -71,7 +71,7 @@ ChartTools::ChartTools(chart::Chart& chart, platform::Image& strip, ShownPattern
     savePictureAs = addAction(tr("&Enregistrer l'image…"), QKeySequence::Save);
     // On from the start: a picture shown to a class says what it shows.
     pictureCaption =
-        addAction(tr("Le réglage &sous les images"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        addAction(tr("Le réglage so&us les images"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     pictureCaption->setCheckable(true);
     pictureCaption->setChecked(true);
     exportData = addAction(tr("Exporter les &données (CSV)…"), QKeySequence(Qt::CTRL | Qt::Key_E));

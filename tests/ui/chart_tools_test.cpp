@@ -917,7 +917,7 @@ void ChartToolsTest::menuShowsEveryEntryWithItsShortcut()
                                    "Eff&acer les courbes figées",
                                    "&Copier l'image",
                                    "&Enregistrer l'image…",
-                                   "Le réglage &sous les images",
+                                   "Le réglage so&us les images",
                                    "Exporter les &données (CSV)…",
                                    "Exporter les données (CSV, ta&bleur français)…",
                                    "Mode &présentation",
