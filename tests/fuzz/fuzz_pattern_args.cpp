@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (computed.strip.size() != static_cast<std::size_t>(o.stripWidth))
         __builtin_trap();
     if (o.experiment().isDoubleSlitAtOneMetre()) {
-        // The Parts' sweep: 1000 or 1001 samples.
+        // The two-slit sweep of the window as it starts: 1000 or 1001 samples.
         if (computed.samples.size() != 1000 && computed.samples.size() != 1001)
             __builtin_trap();
     } else if (computed.samples.size() % 2 == 0 || computed.samples.front().x >= -0.1 ||

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Beyond two slits in the window: the experiment's panel with real input,
 // what the window shows for N slits, another screen distance and white
-// light, and the way back to the Parts' window, pixel for pixel.
+// light, and the way back to the window as it starts, pixel for pixel.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
