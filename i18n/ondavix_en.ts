@@ -1582,69 +1582,89 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>PhotonPanel</name>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="29"/>
+        <location filename="../ui/photon_panel.cpp" line="31"/>
         <source>Photons un par un</source>
         <translation>Photons one at a time</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="32"/>
+        <location filename="../ui/photon_panel.cpp" line="34"/>
         <source>&amp;Cadence&#x202f;:</source>
         <translation>&amp;Rate:</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="44"/>
+        <location filename="../ui/photon_panel.cpp" line="46"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="46"/>
+        <location filename="../ui/photon_panel.cpp" line="48"/>
         <source>&amp;Un photon</source>
         <translation>&amp;One photon</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="47"/>
+        <location filename="../ui/photon_panel.cpp" line="49"/>
         <source>&amp;Effacer</source>
-        <translation>&amp;Clear</translation>
+        <translation>Cl&amp;ear</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="54"/>
+        <location filename="../ui/photon_panel.cpp" line="56"/>
         <source>&amp;Graine&#x202f;:</source>
         <translation>&amp;Seed:</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="70"/>
+        <location filename="../ui/photon_panel.cpp" line="72"/>
+        <source>&amp;Dire le compte</source>
+        <translation>Sa&amp;y the count</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="74"/>
+        <source>&amp;Annoncer toutes les 5 secondes</source>
+        <translation>&amp;Announce every 5 seconds</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="77"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="92"/>
+        <location filename="../ui/photon_panel.cpp" line="113"/>
         <source>%1 photons/s</source>
         <translation>%1 photons/s</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="93"/>
+        <location filename="../ui/photon_panel.cpp" line="114"/>
         <source>Cadence</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="100"/>
+        <location filename="../ui/photon_panel.cpp" line="121"/>
         <source>Photons détectés&#x202f;: %1</source>
         <translation>Photons detected: %1</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="102"/>
+        <location filename="../ui/photon_panel.cpp" line="123"/>
         <source>χ² par degré de liberté&#x202f;: %1</source>
         <translation>χ² per degree of freedom: %1</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="103"/>
+        <location filename="../ui/photon_panel.cpp" line="124"/>
         <source>χ² par degré de liberté&#x202f;: —</source>
         <translation>χ² per degree of freedom: —</translation>
     </message>
     <message>
-        <location filename="../ui/photon_panel.cpp" line="104"/>
+        <location filename="../ui/photon_panel.cpp" line="125"/>
         <source>Lumière hors de la vue&#x202f;: %1&#x202f;%</source>
         <translation>Light beyond the view: %1%</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="132"/>
+        <source>%1 photons</source>
+        <translation>%1 photons</translation>
+    </message>
+    <message>
+        <location filename="../ui/photon_panel.cpp" line="136"/>
+        <source>%1, khi deux par degré de liberté %2</source>
+        <translation>%1, chi-squared per degree of freedom %2</translation>
     </message>
 </context>
 <context>
@@ -2264,12 +2284,12 @@ Ondavix home page: &lt;%2&gt;.
         <translation>High contrast off</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="496"/>
+        <location filename="../ui/form1.cpp" line="497"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="244"/>
+        <location filename="../ui/form1.cpp" line="245"/>
         <source>%1&#x202f;; %2</source>
         <comment>the pattern, then that the slits overlap</comment>
         <translation>%1; %2</translation>

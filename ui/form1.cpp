@@ -193,6 +193,7 @@ void TForm1::photonModeChange(QObject*)
     if (on && !photons_) {
         photons_ = new PhotonDetector(this);
         photonPanel_ = new PhotonPanel(*photons_, this);
+        photonPanel_->announce = [this](const QString& message) { announcer_->say(message); };
         platform::connectHandler(photons_, &PhotonDetector::photonsAdded,
                                  [this](QObject*) { showPhotons(); });
         // Closing the panel ends the mode.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/photon_panel.hpp"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <cmath>
 
 #include "ui/photon_detector.hpp"
@@ -67,9 +69,16 @@ PhotonPanel::PhotonPanel(PhotonDetector& detector, QWidget* parent) : QDialog(pa
     grid->addWidget(count, 3, 0, 1, 3);
     grid->addWidget(chiSquare, 4, 0, 1, 3);
     grid->addWidget(beyond, 5, 0, 1, 3);
+    tellCount = new QPushButton(tr("&Dire le compte"), this);
+    tellCount->setAutoDefault(false);
+    tellWhileRunning = new QCheckBox(tr("&Annoncer toutes les 5 secondes"), this);
+    grid->addWidget(tellCount, 6, 0);
+    grid->addWidget(tellWhileRunning, 6, 1, 1, 2);
     closeButton = new QPushButton(tr("&Fermer"), this);
     closeButton->setAutoDefault(false);
-    grid->addWidget(closeButton, 6, 2);
+    grid->addWidget(closeButton, 7, 2);
+    telling_ = new QTimer(this);
+    telling_->setInterval(kTellEveryMilliseconds);
 
     detector.setRate(rateAt(rate->value()));
     connect(rate, &QSlider::valueChanged, this, [this](int position) {
@@ -81,6 +90,18 @@ PhotonPanel::PhotonPanel(PhotonDetector& detector, QWidget* parent) : QDialog(pa
     connect(clear, &QPushButton::clicked, this, [this] { detector_.clear(); });
     connect(seed, &QSpinBox::valueChanged, this,
             [this](int value) { detector_.setSeed(static_cast<std::uint64_t>(value)); });
+    connect(tellCount, &QPushButton::clicked, this, [this] { announce(spokenCount()); });
+    connect(tellWhileRunning, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            telling_->start();
+        else
+            telling_->stop();
+    });
+    // Only while photons arrive: a paused screen has nothing new to tell.
+    connect(telling_, &QTimer::timeout, this, [this] {
+        if (!pause->isChecked())
+            announce(spokenCount());
+    });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     showRate();
     showCount();
@@ -103,4 +124,14 @@ void PhotonPanel::showCount()
                            : tr("χ² par degré de liberté\u202F: —"));
     beyond->setText(tr("Lumière hors de la vue\u202F: %1\u202F%")
                         .arg(locale.toString(detector_.beyondView() * 100, 'f', 1)));
+}
+
+QString PhotonPanel::spokenCount() const
+{
+    const QLocale locale;
+    const QString photons = tr("%1 photons").arg(locale.toString(qulonglong(detector_.count())));
+    const auto chi = detector_.chiSquare();
+    if (!chi)
+        return photons;
+    return tr("%1, khi deux par degré de liberté %2").arg(photons, locale.toString(*chi, 'f', 2));
 }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class PhotonDetector;
+class QCheckBox;
 class QLabel;
+class QTimer;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -31,7 +34,15 @@ public:
     QLabel* count;
     QLabel* chiSquare;
     QLabel* beyond;
+    // For a screen reader: the count and chi-squared said when asked, and
+    // every few seconds while photons arrive if so chosen (off at first).
+    QPushButton* tellCount;
+    QCheckBox* tellWhileRunning;
     QPushButton* closeButton;
+    std::function<void(const QString&)> announce = [](const QString&) {};
+    // What is said: "1 234 photons, khi deux par degré de liberté 1,02".
+    QString spokenCount() const;
+    static constexpr int kTellEveryMilliseconds = 5000;
 
     // The slider's steps: a tenth of a decade each, 1 to 100,000 a second.
     static constexpr int kStepsPerDecade = 10;
@@ -40,4 +51,5 @@ public:
 private:
     void showRate();
     PhotonDetector& detector_;
+    QTimer* telling_;
 };

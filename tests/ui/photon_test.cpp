@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "model/photon_histogram.hpp"
+#include "platform/announcer.hpp"
 #include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/experiment_panel.hpp"
@@ -58,6 +59,7 @@ class PhotonTest : public QObject {
 private slots:
     void offAtStartUp();
     void panelButtonsByClicks();
+    void theCountIsToldWhenAskedAndWhileRunningIfChosen();
     void theToolsPhotonsForTheSameSeed();
     void theTimerBringsPhotonsAtTheRate();
     void aZoomGetsHitsOnlyWithinIt();
@@ -102,6 +104,27 @@ void PhotonTest::panelButtonsByClicks()
     QTest::mouseClick(w.panel()->closeButton, Qt::LeftButton);
     QVERIFY(!w.form.chartTools->photonMode->isChecked());
     QVERIFY(w.form.Chart1->keptCurves().isEmpty());
+}
+
+// For a screen reader: the count said by its button, and every few
+// seconds while photons arrive once that is chosen.
+void PhotonTest::theCountIsToldWhenAskedAndWhileRunningIfChosen()
+{
+    Window w;
+    w.turnOn();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w.panel()->onePhoton, Qt::LeftButton);
+    QTest::mouseClick(w.panel()->tellCount, Qt::LeftButton);
+    QCOMPARE(w.form.announcer().lastSaid(), QStringLiteral("3 photons"));
+    QVERIFY(!w.panel()->tellWhileRunning->isChecked());  // off until chosen
+    QTest::mouseClick(w.panel()->tellWhileRunning, Qt::LeftButton);
+    QTest::mouseClick(w.panel()->pause, Qt::LeftButton);  // running again
+    QVERIFY(w.photons().running());
+    // Told again by the timer alone, with the count grown and chi-squared.
+    ONDAVIX_TRY_VERIFY(w.form.announcer().lastSaid().contains(QStringLiteral("khi deux")));
+    const QString told = w.form.announcer().lastSaid();
+    QVERIFY2(!told.startsWith(QStringLiteral("3 photons")), qPrintable(told));
+    QTest::mouseClick(w.panel()->closeButton, Qt::LeftButton);
 }
 
 // The window's first photons of seed 5 are the tool's, column by column.
