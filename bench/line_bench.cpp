@@ -32,7 +32,7 @@ void LineThroughTheOrigin(benchmark::State& state)
 {
     const auto points = series();
     for (auto _ : state) {
-        const bool refused = pattern::whyNoLine(points, pattern::LineForm::throughOrigin).has_value();
+        bool refused = pattern::whyNoLine(points, pattern::LineForm::throughOrigin).has_value();
         benchmark::DoNotOptimize(refused);
         pattern::LineFit fit = pattern::fitLine(points, pattern::LineForm::throughOrigin);
         benchmark::DoNotOptimize(fit);
@@ -44,7 +44,7 @@ void LineAffine(benchmark::State& state)
 {
     const auto points = series();
     for (auto _ : state) {
-        const bool refused = pattern::whyNoLine(points, pattern::LineForm::affine).has_value();
+        bool refused = pattern::whyNoLine(points, pattern::LineForm::affine).has_value();
         benchmark::DoNotOptimize(refused);
         pattern::LineFit fit = pattern::fitLine(points, pattern::LineForm::affine);
         benchmark::DoNotOptimize(fit);
@@ -75,7 +75,7 @@ void FloorAffineBySums(benchmark::State& state)
             residuals[k] = points[k].y - (intercept + slope * points[k].x);
             chi2 += residuals[k] * residuals[k] / (*points[k].yUncertainty * *points[k].yUncertainty);
         }
-        const double uSlope = std::sqrt(s / delta), uIntercept = std::sqrt(sxx / delta);
+        double uSlope = std::sqrt(s / delta), uIntercept = std::sqrt(sxx / delta);
         benchmark::DoNotOptimize(uSlope);
         benchmark::DoNotOptimize(uIntercept);
         benchmark::DoNotOptimize(chi2);
