@@ -10,8 +10,10 @@
 
 #include "platform/url.hpp"
 #include "support/wait_for.hpp"
+#include "ui/experiment_panel.hpp"
 #include "ui/form1.hpp"
 #include "ui/form2.hpp"
+#include "ui/measurement_panel.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
 
@@ -32,6 +34,7 @@ private slots:
     void slidersReadTheirValueWithItsUnit_data();
     void slidersReadTheirValueWithItsUnit();
     void chartDescribesThePattern();
+    void panelsLabelTheirNumbersWithUnitsInWords();
     void windowsHaveTheirRoles();
     void keysGoToTheFirstSliderAtStartUp();
     void tabVisitsTheControlsInOrderWithTheLogo();
@@ -134,6 +137,30 @@ void AccessibilityTest::slidersReadTheirValueWithItsUnit()
     QAccessibleTextInterface* text = a->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), after);
+}
+
+// A reader names a control by the label that names it (its buddy) before
+// its own name: that label too says the unit in words, not as a symbol it
+// would spell out.
+void AccessibilityTest::panelsLabelTheirNumbersWithUnitsInWords()
+{
+    ExperimentPanel experiment(Form1);
+    MeasurementPanel measurement(Form1);
+    const struct {
+        QWidget* control;
+        QString said;
+    } rows[] = {
+        {experiment.distanceBar, QStringLiteral("Distance de l'écran, en centimètres")},
+        {measurement.centreValue, QStringLiteral("Centre de la figure, point de départ, en millimètres")},
+    };
+    for (const auto& row : rows) {
+        QAccessibleInterface* a = describe(row.control);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), row.said);
+        const auto labels = a->relations(QAccessible::Labelled);
+        for (const auto& [label, relation] : labels)
+            QCOMPARE(label->text(QAccessible::Name), row.said);
+    }
 }
 
 void AccessibilityTest::chartDescribesThePattern()
