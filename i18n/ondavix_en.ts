@@ -4,42 +4,42 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../ui/chart_export.cpp" line="123"/>
+        <location filename="../ui/chart_export.cpp" line="133"/>
         <source>%1&#x202f;: format inconnu&#x202f;; choisissez un nom en .png, .svg ou .pdf</source>
         <translation>%1: unknown format; choose a name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="149"/>
+        <location filename="../ui/chart_export.cpp" line="162"/>
         <source>%1 est en lecture seule&#x202f;: il reste tel qu&apos;il était.</source>
         <translation>%1 is read-only: it stays as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="153"/>
+        <location filename="../ui/chart_export.cpp" line="166"/>
         <source>%1 existe déjà. Le remplacer ?</source>
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="160"/>
+        <location filename="../ui/chart_export.cpp" line="173"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="161"/>
+        <location filename="../ui/chart_export.cpp" line="175"/>
         <source>Images (*.png *.svg *.pdf)</source>
         <translation>Pictures (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="173"/>
+        <location filename="../ui/chart_export.cpp" line="187"/>
         <source>Exporter les données</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="174"/>
+        <location filename="../ui/chart_export.cpp" line="188"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_export.cpp" line="188"/>
+        <location filename="../ui/chart_export.cpp" line="203"/>
         <source>%1 n&apos;a pas été écrit&#x202f;; un fichier qui s&apos;y trouvait reste tel qu&apos;il était.
 %2</source>
         <translation>%1 was not written; a file that was there is left as it was.
@@ -49,87 +49,87 @@
 <context>
     <name>ChartTools</name>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="40"/>
+        <location filename="../ui/chart_tools.cpp" line="41"/>
         <source>&amp;Réinitialiser le zoom</source>
         <translation>&amp;Reset zoom</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="44"/>
+        <location filename="../ui/chart_tools.cpp" line="45"/>
         <source>Zoom a&amp;vant</source>
         <translation>Zoom &amp;in</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="45"/>
+        <location filename="../ui/chart_tools.cpp" line="46"/>
         <source>Zoom arr&amp;ière</source>
         <translation>Zoom o&amp;ut</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="46"/>
+        <location filename="../ui/chart_tools.cpp" line="48"/>
         <source>Décaler la vue à &amp;gauche</source>
         <translation>Pan l&amp;eft</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="47"/>
+        <location filename="../ui/chart_tools.cpp" line="50"/>
         <source>Décaler la vue à dr&amp;oite</source>
         <translation>Pan ri&amp;ght</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="49"/>
+        <location filename="../ui/chart_tools.cpp" line="52"/>
         <source>E&amp;xpérience…</source>
         <translation>E&amp;xperiment…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="50"/>
+        <location filename="../ui/chart_tools.cpp" line="54"/>
         <source>Comparer avec une &amp;mesure…</source>
         <translation>Compare with a &amp;measurement…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="51"/>
+        <location filename="../ui/chart_tools.cpp" line="55"/>
         <source>Repères &amp;théoriques</source>
         <translation>&amp;Theory marks</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="53"/>
+        <location filename="../ui/chart_tools.cpp" line="58"/>
         <source>&amp;Zéros entre les franges (N fentes)</source>
         <translation>&amp;Zeros between the fringes (N slits)</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="55"/>
+        <location filename="../ui/chart_tools.cpp" line="60"/>
         <source>&amp;Figer la courbe</source>
         <translation>&amp;Freeze curve</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="56"/>
+        <location filename="../ui/chart_tools.cpp" line="62"/>
         <source>Eff&amp;acer les courbes figées</source>
         <translation>C&amp;lear frozen curves</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="58"/>
+        <location filename="../ui/chart_tools.cpp" line="64"/>
         <source>&amp;Copier l&apos;image</source>
         <translation>&amp;Copy picture</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="59"/>
+        <location filename="../ui/chart_tools.cpp" line="65"/>
         <source>&amp;Enregistrer l&apos;image…</source>
         <translation>&amp;Save picture…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="60"/>
+        <location filename="../ui/chart_tools.cpp" line="66"/>
         <source>Exporter les &amp;données (CSV)…</source>
         <translation>Export &amp;data (CSV)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="62"/>
+        <location filename="../ui/chart_tools.cpp" line="67"/>
         <source>Exporter les données (CSV, ta&amp;bleur français)…</source>
         <translation>Export data (CSV, Fre&amp;nch spreadsheet)…</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="65"/>
+        <location filename="../ui/chart_tools.cpp" line="71"/>
         <source>Mode &amp;présentation</source>
         <translation>&amp;Presentation mode</translation>
     </message>
     <message>
-        <location filename="../ui/chart_tools.cpp" line="67"/>
+        <location filename="../ui/chart_tools.cpp" line="73"/>
         <source>Contraste é&amp;levé</source>
         <translation>&amp;High contrast</translation>
     </message>
@@ -182,39 +182,39 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="48"/>
+        <location filename="../ui/column_dialog.cpp" line="50"/>
         <source>Dans %1, choisissez les colonnes à lire.
 %2</source>
         <translation>In %1, choose the columns to read.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="53"/>
+        <location filename="../ui/column_dialog.cpp" line="55"/>
         <source>aucune</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="53"/>
+        <location filename="../ui/column_dialog.cpp" line="55"/>
         <source>à choisir</source>
         <translation>to choose</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="60"/>
+        <location filename="../ui/column_dialog.cpp" line="62"/>
         <source>colonne %1</source>
         <translation>column %1</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="61"/>
+        <location filename="../ui/column_dialog.cpp" line="63"/>
         <source>colonne %1 «&#x202f;%2&#x202f;»</source>
         <translation>column %1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="82"/>
+        <location filename="../ui/column_dialog.cpp" line="84"/>
         <source>Choisissez la colonne de la position et celle de l&apos;intensité.</source>
         <translation>Choose the position&apos;s column and the intensity&apos;s.</translation>
     </message>
     <message>
-        <location filename="../ui/column_dialog.cpp" line="85"/>
+        <location filename="../ui/column_dialog.cpp" line="87"/>
         <source>Une même colonne ne peut tenir deux rôles.</source>
         <translation>One column cannot hold two roles.</translation>
     </message>
@@ -453,102 +453,122 @@ Ondavix home page: &lt;%2&gt;.
         <translation>invalid argument</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="54"/>
+        <location filename="../ui/file_problems.cpp" line="56"/>
         <source>aucun nom de fichier donné</source>
         <translation>no file name given</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="55"/>
+        <location filename="../ui/file_problems.cpp" line="58"/>
         <source>impossible d&apos;examiner %1&#x202f;: %2</source>
         <translation>cannot look at %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="56"/>
+        <location filename="../ui/file_problems.cpp" line="60"/>
         <source>%1 est une boucle de liens symboliques</source>
         <translation>%1 is a loop of symbolic links</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="57"/>
+        <location filename="../ui/file_problems.cpp" line="62"/>
         <source>%1 est un disque ou un périphérique, pas un fichier</source>
         <translation>%1 is a disk or a device, not a file</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="58"/>
+        <location filename="../ui/file_problems.cpp" line="64"/>
         <source>%1 est un dossier, pas un fichier</source>
         <translation>%1 is a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="59"/>
+        <location filename="../ui/file_problems.cpp" line="66"/>
         <source>%1 est en lecture seule&#x202f;: il reste tel qu&apos;il était</source>
         <translation>%1 is read-only: it stays as it was</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="60"/>
+        <location filename="../ui/file_problems.cpp" line="68"/>
         <source>impossible d&apos;ouvrir %1&#x202f;: %2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="61"/>
+        <location filename="../ui/file_problems.cpp" line="70"/>
         <source>impossible de créer un fichier dans %1&#x202f;: %2</source>
         <translation>cannot create a file in %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="62"/>
+        <location filename="../ui/file_problems.cpp" line="72"/>
         <source>impossible de fixer les permissions de %1&#x202f;: %2</source>
         <translation>cannot set the permissions of %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="63"/>
+        <location filename="../ui/file_problems.cpp" line="74"/>
         <source>impossible d&apos;écrire %1&#x202f;: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="64"/>
+        <location filename="../ui/file_problems.cpp" line="76"/>
         <source>impossible de remplacer %1&#x202f;: %2</source>
         <translation>cannot replace %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="65"/>
+        <location filename="../ui/file_problems.cpp" line="78"/>
         <source>impossible de lire %1&#x202f;: %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="79"/>
+        <location filename="../ui/file_problems.cpp" line="85"/>
+        <source>aucun programme ne lit %1&#x202f;: rien n&apos;a été écrit</source>
+        <translation>no program reads from %1: nothing was written</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="87"/>
+        <source>%1 ne prend plus de données&#x202f;: l&apos;écriture est abandonnée</source>
+        <translation>%1 stopped taking data: the write was given up</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="89"/>
+        <source>rien n&apos;est venu de %1 à temps&#x202f;: la lecture est abandonnée</source>
+        <translation>nothing came from %1 in time: the read was given up</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="102"/>
         <source>son propriétaire et son groupe n&apos;ont pu être conservés&#x202f;: %1</source>
         <translation>its owner and group could not be kept: %1</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="81"/>
+        <location filename="../ui/file_problems.cpp" line="106"/>
         <source>son groupe n&apos;a pu être conservé (seul un membre du groupe le peut)</source>
         <translation>its group could not be kept (only a member of the group may keep it)</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="82"/>
+        <location filename="../ui/file_problems.cpp" line="109"/>
         <source>il vous appartient désormais, et non plus à son ancien propriétaire</source>
         <translation>it now belongs to you, not to its former owner</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="85"/>
+        <location filename="../ui/file_problems.cpp" line="112"/>
+        <source>il vous appartient désormais, et non plus à son ancien propriétaire, et son groupe n&apos;a pu être conservé (seul un membre du groupe le peut)</source>
+        <translation>it now belongs to you, not to its former owner, and its group could not be kept (only a member of the group may keep it)</translation>
+    </message>
+    <message>
+        <location filename="../ui/file_problems.cpp" line="118"/>
         <source>son dossier n&apos;a pu être écrit sur le disque&#x202f;: %1</source>
         <translation>its folder could not be flushed to the disk: %1</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="88"/>
+        <location filename="../ui/file_problems.cpp" line="121"/>
         <source>%1&#x202f;; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="89"/>
+        <location filename="../ui/file_problems.cpp" line="122"/>
         <source>%1 a été écrit, mais %2.</source>
         <translation>%1 was written, but %2.</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="66"/>
+        <location filename="../ui/file_problems.cpp" line="80"/>
         <source>%1 n&apos;est pas un fichier ordinaire mais un tube&#x202f;: seul un fichier se lit ici</source>
         <translation>%1 is not a regular file but a pipe: only a file is read here</translation>
     </message>
     <message>
-        <location filename="../ui/file_problems.cpp" line="67"/>
+        <location filename="../ui/file_problems.cpp" line="83"/>
         <source>%1 n&apos;est pas un fichier ordinaire</source>
         <translation>%1 is not a regular file</translation>
     </message>
@@ -930,153 +950,153 @@ Ondavix home page: &lt;%2&gt;.
         <translation>the parameters cannot be told apart: their uncertainties are not finite</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="338"/>
+        <location filename="../ui/pattern_texts.cpp" line="348"/>
         <source>Le fichier ne contient aucune mesure&#x202f;: aucune ligne de position et d&apos;intensité.</source>
         <translation>The file holds no measurement: no line of position and intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="340"/>
+        <location filename="../ui/pattern_texts.cpp" line="350"/>
         <source>La %1 ne contient qu&apos;un nombre&#x202f;: il en faut deux par ligne, la position et l&apos;intensité.</source>
         <translation>Only one number on %1: each line needs two, the position and the intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="354"/>
+        <location filename="../ui/pattern_texts.cpp" line="364"/>
         <source>Toutes les intensités sont égales&#x202f;: le fichier ne montre aucune figure à comparer.</source>
         <translation>Every intensity is the same: the file holds no pattern to compare with.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="356"/>
+        <location filename="../ui/pattern_texts.cpp" line="366"/>
         <source>Le fichier dépasse 64 Mio&#x202f;: ce n&apos;est pas une mesure.</source>
         <translation>The file is larger than 64 MiB: it is no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="358"/>
+        <location filename="../ui/pattern_texts.cpp" line="368"/>
         <source>La ligne n&apos;a pas de longueur&#x202f;: tracez-la d&apos;un côté des franges à l&apos;autre.</source>
         <translation>The line has no length: draw it from one side of the fringes to the other.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="360"/>
+        <location filename="../ui/pattern_texts.cpp" line="370"/>
         <source>Les deux points de l&apos;échelle sont confondus&#x202f;: marquez deux points à distance connue.</source>
         <translation>The scale&apos;s two points lie on one another: mark two points a known distance apart.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="363"/>
+        <location filename="../ui/pattern_texts.cpp" line="373"/>
         <source>La distance de l&apos;échelle est nulle&#x202f;: donnez la distance entre ses deux points, en mm.</source>
         <translation>The scale&apos;s distance is zero: give the distance between its two points, in mm.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="370"/>
+        <location filename="../ui/pattern_texts.cpp" line="380"/>
         <source>Aucun contraste le long de la ligne&#x202f;: la photographie n&apos;y montre pas de franges.</source>
         <translation>No contrast along the line: the photograph shows no fringes there.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="448"/>
+        <location filename="../ui/pattern_texts.cpp" line="467"/>
         <source>%1 = %2 %3, laissé tel quel&#x202f;: la valeur ajustée n&apos;est pas un nombre</source>
         <translation>%1 = %2 %3, left as it was: the fitted value is not a number</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="453"/>
+        <location filename="../ui/pattern_texts.cpp" line="472"/>
         <source>%1 = %2 → %3 %4 (%5 ajusté, ramené au bout du curseur, %6 à %7 %4)</source>
         <translation>%1 = %2 → %3 %4 (%5 fitted, brought back to the end of the slider, %6 to %7 %4)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="461"/>
+        <location filename="../ui/pattern_texts.cpp" line="480"/>
         <source>%1 = %2 %3, inchangé</source>
         <translation>%1 = %2 %3, unchanged</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="463"/>
+        <location filename="../ui/pattern_texts.cpp" line="482"/>
         <source>%1 = %2 → %3 %4 (%5 arrondi)</source>
         <translation>%1 = %2 → %3 %4 (%5 rounded)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="473"/>
+        <location filename="../ui/pattern_texts.cpp" line="492"/>
         <source>Appliqué aux curseurs&#x202f;: rien, aucune longueur n&apos;était libre.</source>
         <translation>Applied to the sliders: nothing, no length was free.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="474"/>
+        <location filename="../ui/pattern_texts.cpp" line="493"/>
         <source>Appliqué aux curseurs&#x202f;: %1.</source>
         <translation>Applied to the sliders: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="474"/>
+        <location filename="../ui/pattern_texts.cpp" line="493"/>
         <source>&#x202f;; </source>
         <comment>between two lengths</comment>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="493"/>
+        <location filename="../ui/pattern_texts.cpp" line="512"/>
         <source>L&apos;ajustement était fait pour %1&#x202f;; l&apos;expérience a changé&#x202f;: ajustez à nouveau.</source>
         <translation>The fit was made for %1; the experiment has changed: fit again.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="503"/>
+        <location filename="../ui/pattern_texts.cpp" line="522"/>
         <source>colonne %1</source>
         <translation>column %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="504"/>
+        <location filename="../ui/pattern_texts.cpp" line="523"/>
         <source>colonne %1 «&#x202f;%2&#x202f;»</source>
         <translation>column %1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="510"/>
+        <location filename="../ui/pattern_texts.cpp" line="529"/>
         <source>en mètres</source>
         <translation>in metres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="511"/>
+        <location filename="../ui/pattern_texts.cpp" line="530"/>
         <source>en centimètres</source>
         <translation>in centimetres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="512"/>
+        <location filename="../ui/pattern_texts.cpp" line="531"/>
         <source>en micromètres</source>
         <translation>in micrometres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="513"/>
+        <location filename="../ui/pattern_texts.cpp" line="532"/>
         <source>en millimètres (aucune unité nommée)</source>
         <translation>in millimetres (no unit named)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="514"/>
+        <location filename="../ui/pattern_texts.cpp" line="533"/>
         <source>en millimètres</source>
         <translation>in millimetres</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="530"/>
+        <location filename="../ui/pattern_texts.cpp" line="549"/>
         <source>Échelle de la photographie&#x202f;: %1 mm par pixel (%2 mm sur %3 pixels)&#x202f;; ligne de %4 pixels, soit %5 mm.</source>
         <translation>Scale of the photograph: %1 mm per pixel (%2 mm over %3 pixels); line of %4 pixels, that is %5 mm.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="544"/>
+        <location filename="../ui/pattern_texts.cpp" line="563"/>
         <source>La lumière est lue comme la luminance de chaque pixel décodée de sRGB&#x202f;: on suppose que l&apos;appareil l&apos;a écrite sur la courbe de sRGB, sans courbe de tons, contraste ni HDR de son cru, et qu&apos;aucun pixel n&apos;est saturé.</source>
         <translation>The light is read as each pixel&apos;s sRGB-decoded luminance: this assumes the camera wrote it on sRGB&apos;s own curve, with no tone curve, contrast or HDR of its own, and that no pixel is saturated.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="564"/>
+        <location filename="../ui/pattern_texts.cpp" line="583"/>
         <source>Mesure&#x202f;: %1, %2 points</source>
         <translation>Measurement: %1, %2 points</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="566"/>
+        <location filename="../ui/pattern_texts.cpp" line="585"/>
         <source>Pas d&apos;ajustement&#x202f;: %1</source>
         <translation>No fit: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="595"/>
+        <location filename="../ui/pattern_texts.cpp" line="614"/>
         <source>χ² par degré de liberté&#x202f;: %1</source>
         <translation>χ² per degree of freedom: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="598"/>
+        <location filename="../ui/pattern_texts.cpp" line="617"/>
         <source>Corrélation de a et d&#x202f;: %1</source>
         <translation>Correlation of a and d: %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="603"/>
+        <location filename="../ui/pattern_texts.cpp" line="622"/>
         <source>Incertitudes types&#x202f;: la covariance mise à l&apos;échelle du χ² réduit.</source>
         <translation>Standard uncertainties: the covariance scaled by the reduced χ².</translation>
     </message>
@@ -1142,87 +1162,87 @@ Ondavix home page: &lt;%2&gt;.
         <translation>too few points for the free parameters (lengths, scale, background and centre)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="298"/>
+        <location filename="../ui/pattern_texts.cpp" line="308"/>
         <source>lignes %1 et une autre</source>
         <translation>lines %1 and one more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="300"/>
+        <location filename="../ui/pattern_texts.cpp" line="310"/>
         <source>lignes %1 et %2 autres</source>
         <translation>lines %1 and %2 more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="304"/>
+        <location filename="../ui/pattern_texts.cpp" line="314"/>
         <source>ligne %1</source>
         <translation>line %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="306"/>
+        <location filename="../ui/pattern_texts.cpp" line="316"/>
         <source>lignes %1 et %2</source>
         <translation>lines %1 and %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="344"/>
+        <location filename="../ui/pattern_texts.cpp" line="354"/>
         <source>La %1 n&apos;est pas faite de deux nombres (position, intensité).</source>
         <translation>Not two numbers (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="345"/>
+        <location filename="../ui/pattern_texts.cpp" line="355"/>
         <source>Les %1 ne sont pas faites de deux nombres (position, intensité).</source>
         <translation>Not two numbers (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="348"/>
+        <location filename="../ui/pattern_texts.cpp" line="358"/>
         <source>La %1 contient un nombre qui n&apos;est pas fini (NaN ou infini).</source>
         <translation>A number that is not finite (NaN or infinity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="349"/>
+        <location filename="../ui/pattern_texts.cpp" line="359"/>
         <source>Les %1 contiennent un nombre qui n&apos;est pas fini (NaN ou infini).</source>
         <translation>Numbers that are not finite (NaN or infinity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="352"/>
+        <location filename="../ui/pattern_texts.cpp" line="362"/>
         <source>Le fichier ne contient qu&apos;un en-tête, aucune mesure.</source>
         <translation>The file holds a header and no measurement.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="366"/>
+        <location filename="../ui/pattern_texts.cpp" line="376"/>
         <source>La bande autour de la ligne est plus étroite qu&apos;un pixel.</source>
         <translation>The band about the line is narrower than one pixel.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="368"/>
+        <location filename="../ui/pattern_texts.cpp" line="378"/>
         <source>La ligne, ou la bande autour d&apos;elle, sort de la photographie.</source>
         <translation>The line, or the band about it, leaves the photograph.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="515"/>
+        <location filename="../ui/pattern_texts.cpp" line="534"/>
         <source>Lu&#x202f;: la position dans la %1, %2&#x202f;; l&apos;intensité dans la %3</source>
         <translation>Read: the position in %1, %2; the intensity in %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="519"/>
+        <location filename="../ui/pattern_texts.cpp" line="538"/>
         <source>&#x202f;; son incertitude dans la %1</source>
         <translation>; its uncertainty in %1</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="572"/>
+        <location filename="../ui/pattern_texts.cpp" line="591"/>
         <source>Ajustement convergé en %1 itérations (%2 évaluations du modèle), %3</source>
         <translation>Fit converged in %1 iterations (%2 evaluations of the model), %3</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="581"/>
+        <location filename="../ui/pattern_texts.cpp" line="600"/>
         <source>libre</source>
         <translation>free</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="581"/>
+        <location filename="../ui/pattern_texts.cpp" line="600"/>
         <source>tenue</source>
         <translation>held</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="591"/>
+        <location filename="../ui/pattern_texts.cpp" line="610"/>
         <source>échelle = %1, fond = %2 (unités de la mesure), centre = %3 mm</source>
         <translation>scale = %1, background = %2 (the measurement&apos;s units), centre = %3 mm</translation>
     </message>
@@ -1252,106 +1272,106 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Half-width of the central maximum λD/a = %1 mm</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="314"/>
+        <location filename="../ui/pattern_texts.cpp" line="324"/>
         <source>%1 «&#x202f;%2&#x202f;»</source>
         <comment>a column: its number and its header</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="319"/>
+        <location filename="../ui/pattern_texts.cpp" line="329"/>
         <source>%1 et une autre</source>
         <comment>columns</comment>
         <translation>%1 and one more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="321"/>
+        <location filename="../ui/pattern_texts.cpp" line="331"/>
         <source>%1 et %2 autres</source>
         <comment>columns</comment>
         <translation>%1 and %2 more</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="327"/>
+        <location filename="../ui/pattern_texts.cpp" line="337"/>
         <source>%1 et %2</source>
         <comment>columns</comment>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="372"/>
+        <location filename="../ui/pattern_texts.cpp" line="382"/>
         <source>La position, colonne %1, est en «&#x202f;%2&#x202f;», une unité inconnue&#x202f;: écrivez mm, cm, m ou µm dans son en-tête.</source>
         <translation>The position, column %1, is in &quot;%2&quot;, a unit the reader does not know: write mm, cm, m or µm in its header.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="377"/>
+        <location filename="../ui/pattern_texts.cpp" line="389"/>
         <source>Aucun en-tête ne nomme la position (x ou position) parmi les colonnes %1&#x202f;: nommez-la dans l&apos;en-tête.</source>
         <translation>No header names the position (x or position) among columns %1: name it in the header.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="381"/>
+        <location filename="../ui/pattern_texts.cpp" line="393"/>
         <source>Les colonnes %1 pourraient chacune être la position&#x202f;: n&apos;en nommez qu&apos;une x ou position.</source>
         <translation>Columns %1 could each be the position: name only one of them x or position.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="384"/>
+        <location filename="../ui/pattern_texts.cpp" line="397"/>
         <source>Aucun en-tête ne nomme l&apos;intensité (I ou intensité) parmi les colonnes %1&#x202f;: nommez-la dans l&apos;en-tête.</source>
         <translation>No header names the intensity (I or intensity) among columns %1: name it in the header.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="388"/>
+        <location filename="../ui/pattern_texts.cpp" line="402"/>
         <source>Les colonnes %1 pourraient chacune être l&apos;intensité&#x202f;: n&apos;en nommez qu&apos;une I ou intensité.</source>
         <translation>Columns %1 could each be the intensity: name only one of them I or intensity.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="391"/>
+        <location filename="../ui/pattern_texts.cpp" line="406"/>
         <source>Les colonnes %1 pourraient chacune être l&apos;incertitude de l&apos;intensité&#x202f;: n&apos;en nommez qu&apos;une sigma ou incertitude.</source>
         <translation>Columns %1 could each be the intensity&apos;s uncertainty: name only one of them sigma or uncertainty.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="395"/>
+        <location filename="../ui/pattern_texts.cpp" line="410"/>
         <source>Le fichier a %1 colonnes et aucune ligne d&apos;en-tête qui les nomme&#x202f;: nommez la position (x) et l&apos;intensité (I) sur sa première ligne.</source>
         <translation>The file has %1 columns and no header line naming them: name the position (x) and the intensity (I) on its first line.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="399"/>
+        <location filename="../ui/pattern_texts.cpp" line="415"/>
         <source>La colonne %1 est demandée, et le fichier en a %2.</source>
         <translation>Column %1 is asked for, and the file has %2.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="403"/>
+        <location filename="../ui/pattern_texts.cpp" line="419"/>
         <source>La colonne %1 est demandée deux fois&#x202f;: la position, l&apos;intensité et l&apos;incertitude ont chacune la leur.</source>
         <translation>Column %1 is asked for twice: the position, the intensity and the uncertainty each have their own.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="407"/>
+        <location filename="../ui/pattern_texts.cpp" line="423"/>
         <source>La ligne d&apos;en-tête nomme %1 colonnes séparées par des espaces, et la %2 contient %3 champs&#x202f;: séparez les colonnes par une tabulation, un point-virgule ou une virgule.</source>
         <translation>The header line names %1 columns apart by spaces, and %2 holds %3 fields: separate the columns by a tab, a semicolon or a comma.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="413"/>
+        <location filename="../ui/pattern_texts.cpp" line="429"/>
         <source>La %1 n&apos;a pas %2 champs avec des nombres dans les colonnes %3 et %4 (position, intensité).</source>
         <translation>Not %2 fields with numbers in columns %3 and %4 (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="415"/>
+        <location filename="../ui/pattern_texts.cpp" line="431"/>
         <source>Les %1 n&apos;ont pas %2 champs avec des nombres dans les colonnes %3 et %4 (position, intensité).</source>
         <translation>Not %2 fields with numbers in columns %3 and %4 (position, intensity) on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="422"/>
+        <location filename="../ui/pattern_texts.cpp" line="438"/>
         <source>La %1 contient une incertitude qui n&apos;est pas un nombre positif.</source>
         <translation>An uncertainty that is not a positive number on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="423"/>
+        <location filename="../ui/pattern_texts.cpp" line="439"/>
         <source>Les %1 contiennent une incertitude qui n&apos;est pas un nombre positif.</source>
         <translation>An uncertainty that is not a positive number on %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="426"/>
+        <location filename="../ui/pattern_texts.cpp" line="442"/>
         <source>La deuxième colonne est ordonnée et la première ne l&apos;est pas&#x202f;: l&apos;intensité semble venir en premier&#x202f;; nommez les colonnes sur une ligne d&apos;en-tête, l&apos;intensité (I) puis la position (x).</source>
         <translation>The second column is in order and the first is not: the intensity seems to come first; name the columns on a header line, the intensity (I) then the position (x).</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="432"/>
+        <location filename="../ui/pattern_texts.cpp" line="449"/>
         <source>Les positions s&apos;étendent sur %1 mm, ce qui est peu probable en millimètres&#x202f;: nommez leur unité sur une ligne d&apos;en-tête, comme x (m) ou x (µm).</source>
         <translation>The positions span %1 mm, unlikely in millimetres: name their unit on a header line, such as x (m) or x (µm).</translation>
     </message>
@@ -1361,67 +1381,67 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Fit (a = %1 µm)</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="269"/>
+        <location filename="../ui/pattern_texts.cpp" line="270"/>
         <source>ajustement refusé&#x202f;: la largeur a trouvée n&apos;est pas au-dessus de zéro</source>
         <translation>fit refused: the width a it found is not above zero</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="270"/>
+        <location filename="../ui/pattern_texts.cpp" line="272"/>
         <source>ajustement refusé&#x202f;: la distance d trouvée n&apos;est pas au-dessus de zéro</source>
         <translation>fit refused: the separation d it found is not above zero</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="271"/>
+        <location filename="../ui/pattern_texts.cpp" line="274"/>
         <source>ajustement refusé&#x202f;: l&apos;échelle trouvée est sous zéro. La mesure est-elle à l&apos;envers, d&apos;un capteur qui lit moins quand la lumière croît&#x202f;?</source>
         <translation>fit refused: the scale it found is below zero. Is the measurement upside down, from a sensor whose reading falls as the light grows?</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="272"/>
+        <location filename="../ui/pattern_texts.cpp" line="277"/>
         <source>ajustement refusé&#x202f;: le centre trouvé tombe hors de la mesure</source>
         <translation>fit refused: the centre it found lies outside the measurement</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="273"/>
+        <location filename="../ui/pattern_texts.cpp" line="278"/>
         <source>ajustement refusé&#x202f;: les paramètres ne se distinguent pas, une incertitude est nulle ou infinie</source>
         <translation>fit refused: the parameters cannot be told apart, an uncertainty is zero or infinite</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="274"/>
+        <location filename="../ui/pattern_texts.cpp" line="281"/>
         <source>ajustement refusé&#x202f;: la figure trouvée reste bien sous le maximum du capteur saturé, elle n&apos;est pas là où était la lumière</source>
         <translation>fit refused: the pattern it found stays well below the saturated sensor&apos;s top, it is not where the light was</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="275"/>
+        <location filename="../ui/pattern_texts.cpp" line="284"/>
         <source>les poids par sigma demandent l&apos;incertitude de chaque point, que la mesure ne donne pas</source>
         <translation>weights by sigma need each point&apos;s uncertainty, which the measurement does not give</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="276"/>
+        <location filename="../ui/pattern_texts.cpp" line="286"/>
         <source>le centre de départ tombe hors de la mesure</source>
         <translation>the centre to start from lies outside the measurement</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="277"/>
+        <location filename="../ui/pattern_texts.cpp" line="287"/>
         <source>ajustement interrompu</source>
         <translation>fit cancelled</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="281"/>
+        <location filename="../ui/pattern_texts.cpp" line="291"/>
         <source>ajustement refusé&#x202f;: une longueur trouvée sort de ses bornes, très au-delà des curseurs</source>
         <translation>fit refused: a length it found is out of its bounds, far beyond the sliders</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="600"/>
+        <location filename="../ui/pattern_texts.cpp" line="619"/>
         <source>Incertitudes types&#x202f;: celles que donnent les incertitudes des points de la mesure, sans mise à l&apos;échelle (un χ² par degré de liberté proche de 1 les confirme).</source>
         <translation>Standard uncertainties: those the measurement&apos;s points&apos; uncertainties give, not scaled (a χ² per degree of freedom near 1 bears them out).</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="606"/>
+        <location filename="../ui/pattern_texts.cpp" line="625"/>
         <source>%1 points à la plus grande valeur, %2, laissés de côté&#x202f;: le capteur était saturé.</source>
         <translation>%1 points at the largest value, %2, left out: the sensor was saturated.</translation>
     </message>
     <message>
-        <location filename="../ui/pattern_texts.cpp" line="610"/>
+        <location filename="../ui/pattern_texts.cpp" line="629"/>
         <source>Laissés de côté aussi, là où la figure ajustée approche cette valeur à moins de deux écarts types et où le capteur a coupé leur bruit&#x202f;: %1.</source>
         <translation>Left out as well, where the fitted pattern comes within two standard deviations of that value and the sensor cut off their noise: %1.</translation>
     </message>
@@ -1537,7 +1557,7 @@ Ondavix home page: &lt;%2&gt;.
 <context>
     <name>SlitRow</name>
     <message>
-        <location filename="../ui/slit_row.cpp" line="81"/>
+        <location filename="../ui/slit_row.cpp" line="80"/>
         <source>1 px = %1 µm</source>
         <translation>1 px = %1 µm</translation>
     </message>
@@ -1646,7 +1666,7 @@ Ondavix home page: &lt;%2&gt;.
         <translation>Opens a note on the limits of the simulation</translation>
     </message>
     <message>
-        <location filename="../ui/form1.cpp" line="345"/>
+        <location filename="../ui/form1.cpp" line="338"/>
         <source>%1 (sans effet)</source>
         <translation>%1 (no effect)</translation>
     </message>
