@@ -5,10 +5,10 @@
 // folder last chosen on a name that says the setting.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +17,7 @@
 #include "ui/form1.hpp"
 #include "ui/measurement_tools.hpp"
 #include "ui/pattern_texts.hpp"
+#include "ui/program_settings.hpp"
 #include "ui/recent_folder.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
@@ -76,7 +77,7 @@ private slots:
 void NumbersAndFilesTest::init()
 {
     // Each case starts with nothing remembered.
-    QSettings(QStringLiteral("Ondavix"), QStringLiteral("Ondavix")).clear();
+    QFile::remove(program_settings::filePath());
 }
 
 void NumbersAndFilesTest::readoutDecimalsFollowTheView_data()
