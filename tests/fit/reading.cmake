@@ -50,8 +50,8 @@ set_tests_properties(fit.reading.pipe_named_as_a_file PROPERTIES FIXTURES_REQUIR
 add_reading_test(named_pipe_without_writer ARGS ${reading}/nobody-writes.fifo EXIT 2 TIMEOUT 60
                  STDERR "^ondavix-fit: cannot read '.*nobody-writes.fifo': nothing came from it in 10 s; given up\n$")
 add_test(NAME fit.reading.named_pipe_whose_writer_comes_later
-         COMMAND sh -c "rm -f ${reading}/later.fifo && mkfifo ${reading}/later.fifo &&
-                        (sleep 1 && cat ${reading}/pattern.csv > ${reading}/later.fifo) &
+         COMMAND sh -c "rm -f ${reading}/later.fifo && mkfifo ${reading}/later.fifo || exit 1
+                        (sleep 1 && timeout 30 sh -c 'cat ${reading}/pattern.csv > ${reading}/later.fifo') &
                         timeout 60 $<TARGET_FILE:ondavix-fit> --format json ${reading}/later.fifo |
                         grep -q '\"converged\": true'")
 set_tests_properties(fit.reading.named_pipe_whose_writer_comes_later PROPERTIES FIXTURES_REQUIRED fit_reading_inputs
