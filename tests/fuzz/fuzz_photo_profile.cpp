@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QtGlobal>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +44,14 @@ double unusual(std::uint8_t b)
 }
 
 }  // namespace
+
+// The decoders' complaints about a broken file (libpng's, Qt's) are not
+// findings: kept off the fuzzer's log, where a finding's report goes.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
