@@ -6,10 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "pattern/stream_wait.hpp"
+#include "pattern/temporary_cleanup.hpp"
+#include "support/process_start.hpp"
 #include "support/terminal_text.hpp"
 
 namespace pattern {
@@ -58,12 +63,21 @@ std::string endOfLinks(std::string path)
     return {};
 }
 
-bool writeAll(int fd, std::string_view contents)
+// All of `contents` into `fd`; a descriptor that would block is waited
+// for, up to `patience` each time it takes nothing. False with errno set,
+// ETIMEDOUT where the patience ran out.
+bool writeAll(int fd, std::string_view contents, std::chrono::milliseconds patience)
 {
     for (std::size_t written = 0; written < contents.size();) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (readyWithin(fd, POLLOUT, patience))
+                continue;
+            errno = ETIMEDOUT;
+            return false;
+        }
         if (n <= 0) {
             if (n == 0)
                 errno = EIO;
@@ -74,19 +88,109 @@ bool writeAll(int fd, std::string_view contents)
     return true;
 }
 
-Written stream(const std::string& path, std::string_view contents)
+bool writeAll(int fd, std::string_view contents)
+{
+    return writeAll(fd, contents, std::chrono::milliseconds(-1));
+}
+
+// A FIFO, a terminal or a character device, opened without waiting: a
+// FIFO that no program reads is waited on for `patience`, then given up;
+// a reader that stops taking the bytes the same.
+Written stream(const std::string& path, std::string_view contents, std::chrono::milliseconds patience)
 {
     using Step = FileFailure::Step;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return failedAt(Step::open, path, errno);
-    if (!writeAll(fd, contents)) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + patience;
+    int fd = -1;
+    for (;;) {
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        // ENXIO: a FIFO with no reader yet.
+        if (errno != ENXIO)
+            return failedAt(Step::open, path, errno);
+        if (Clock::now() >= deadline)
+            return failedAt(Step::noReader, path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // What was opened, which may not be what was named a moment before: a
+    // regular file here would be written over without its old bytes gone.
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) {
+        ::close(fd);
+        return failedAt(Step::notRegular, path);
+    }
+    if (!writeAll(fd, contents, patience)) {
         const int error = errno;
         ::close(fd);
-        return failedAt(Step::write, path, error);
+        return failedAt(error == ETIMEDOUT ? Step::writeStalled : Step::write, path, error);
     }
     if (::close(fd) != 0)
         return failedAt(Step::write, path, errno);
+    return {};
+}
+
+// The descriptor a name gives this process's own open file by (/dev/stdout
+// is /proc/self/fd/1, /dev/fd/2 the same as /proc/<its pid>/fd/2), at any
+// link of the chain it names; -1 for any other name.
+int ownDescriptorOf(const std::string& name)
+{
+    const auto number = [](const std::string& s, std::size_t from) {
+        if (from >= s.size() || s.size() - from > 9)
+            return -1;
+        int n = 0;
+        for (std::size_t i = from; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9')
+                return -1;
+            n = n * 10 + (s[i] - '0');
+        }
+        return n;
+    };
+    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    std::string path = name;
+    for (int hop = 0; hop < 40; ++hop) {
+        if (path == "/dev/stdout")
+            return 1;
+        if (path == "/dev/stderr")
+            return 2;
+        for (const std::string& folder : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                          std::string("/proc/thread-self/fd/"), own})
+            if (path.compare(0, folder.size(), folder) == 0)
+                if (const int fd = number(path, folder.size()); fd >= 0)
+                    return fd;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return -1;
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length <= 0)
+            return -1;
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : folderOf(path) + "/" + next;
+    }
+    return -1;
+}
+
+// The process's own descriptor, written as it was opened: at its offset,
+// at the end where the shell opened it to append (`>> log`), never
+// replaced or truncated; and left open.
+Written intoDescriptor(int fd, const std::string& path, std::string_view contents,
+                       std::chrono::milliseconds patience)
+{
+    using Step = FileFailure::Step;
+    const int flags = ::fcntl(fd, F_GETFL);
+    // Closed when the program started: what stands there now drops the bytes.
+    if (flags == -1 || process::closedAtStart(fd))
+        return failedAt(Step::open, path, EBADF);
+    if ((flags & O_ACCMODE) == O_RDONLY)
+        return failedAt(Step::open, path, EBADF);
+    // A stream it was given non-blocking is waited on as a named one is.
+    if (!writeAll(fd, contents, (flags & O_NONBLOCK) != 0 ? patience : std::chrono::milliseconds(-1))) {
+        const int error = errno;
+        return failedAt(error == ETIMEDOUT ? Step::writeStalled : Step::write, path, error);
+    }
     return {};
 }
 
@@ -102,12 +206,16 @@ void keepOwner(int fd, const struct stat& old, WriteNote& note)
         }
         return;
     }
+    // Another user's file becomes the writer's: said, and with it a group
+    // that could not be kept.
+    const bool otherOwner = old.st_uid != ::geteuid();
     struct stat now {};
-    if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid &&
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+    const bool groupLost = ::fstat(fd, &now) == 0 && now.st_gid != old.st_gid &&
+                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0;
+    if (otherOwner)
+        note.owner = groupLost ? Owner::nowYoursGroupLost : Owner::nowYours;
+    else if (groupLost)
         note.owner = Owner::groupLost;
-    else if (old.st_uid != ::geteuid())
-        note.owner = Owner::nowYours;
 }
 
 Written replace(const std::string& path, const std::string& target, const struct stat* old,
@@ -115,17 +223,16 @@ Written replace(const std::string& path, const std::string& target, const struct
 {
     const std::string folder = folderOf(target);
     // A short hidden name, whatever the length of the file's own.
-    std::string pattern = folder + "/.ondavix-XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
+    std::string temporary = folder + "/.ondavix-XXXXXX";
     using Step = FileFailure::Step;
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    TemporaryCleanup cleanup;
+    const int fd = cleanup.create(temporary);
     if (fd < 0)
         return failedAt(Step::createIn, folder, errno);
     const auto abandon = [&](Step step) {
         const int error = errno;
         ::close(fd);
-        ::unlink(temporary.data());
+        cleanup.remove();
         return failedAt(step, path, error);
     };
     WriteNote note;
@@ -140,14 +247,11 @@ Written replace(const std::string& path, const std::string& target, const struct
         return abandon(Step::write);
     if (::close(fd) != 0) {
         const int error = errno;
-        ::unlink(temporary.data());
+        cleanup.remove();
         return failedAt(Step::write, path, error);
     }
-    if (::rename(temporary.data(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.data());
-        return failedAt(Step::replace, path, error);
-    }
+    if (cleanup.renameOver(target) != 0)
+        return failedAt(Step::replace, path, errno);
     // The rename itself on the disk.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0 || ::fsync(folderFd) != 0)
@@ -174,6 +278,10 @@ std::string inEnglish(const std::string& path, const WriteNote& note)
         break;
     case Owner::nowYours:
         said = "it now belongs to you, not to its former owner";
+        break;
+    case Owner::nowYoursGroupLost:
+        said = "it now belongs to you, not to its former owner, and its group could not be kept (only a "
+               "member of the group may keep it)";
         break;
     }
     if (note.flushError != 0)
@@ -214,12 +322,14 @@ OutputTarget outputTargetOf(const std::string& path)
     return {writable ? Kind::file : Kind::readOnly, end.empty() ? path : end, {}, {}};
 }
 
-Written writeFile(const std::string& path, std::string_view contents)
+Written writeFile(const std::string& path, std::string_view contents, std::chrono::milliseconds patience)
 {
     using Kind = OutputTarget::Kind;
     using Step = FileFailure::Step;
     if (path.empty())
         return failedAt(Step::noName, path);
+    if (const int fd = ownDescriptorOf(path); fd >= 0)
+        return intoDescriptor(fd, path, contents, patience);
     const OutputTarget target = outputTargetOf(path);
     switch (target.kind) {
     case Kind::refused:
@@ -229,7 +339,7 @@ Written writeFile(const std::string& path, std::string_view contents)
     case Kind::readOnly:
         return failedAt(Step::readOnly, path);
     case Kind::stream:
-        return stream(path, contents);
+        return stream(path, contents, patience);
     case Kind::absent:
         return replace(path, target.resolved, nullptr, contents);
     case Kind::file:

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "pattern/file_failure.hpp"
+#include "pattern/stream_wait.hpp"
 
 namespace pattern {
 
@@ -33,6 +35,7 @@ struct WriteNote {
         ownerAndGroupLost,  // root could not set them (`ownerError` says why)
         groupLost,          // only a member of the group may keep it
         nowYours,           // it belonged to another user
+        nowYoursGroupLost,  // the same, and its group could not be kept either
     };
     Owner owner = Owner::kept;
     int ownerError = 0;
@@ -61,9 +64,17 @@ std::string inEnglish(const std::string& path, const WriteNote& note);
 // the disk, renamed over it, the folder flushed after. The file a link
 // names is replaced and the link stays; a replaced file keeps its
 // permissions, and its owner and group where the writer may set them (the
-// note says so where it may not). A stream (a FIFO, a terminal,
-// /dev/stdout on a pipe) is written as it is. Refused: a read-only file, a
-// folder, a disk. Messages name the path shortened to 80 characters.
-Written writeFile(const std::string& path, std::string_view contents);
+// note says so where it may not). A stream (a FIFO, a terminal) is
+// written as it is, opened without waiting: a FIFO no program reads, or a
+// reader that stops taking the bytes, is waited on for `patience`, then
+// given up (`noReader`, `writeStalled`). A name of the process's own open
+// descriptor (/dev/stdout, /dev/fd/1, /proc/self/fd/1) is written into
+// that descriptor as the process was given it: appended to where the
+// shell appends, never replaced. A signal that ends the program during a
+// write takes the temporary file with it (TemporaryCleanup). Refused: a
+// read-only file, a folder, a disk. Messages name the path shortened to
+// 80 characters.
+Written writeFile(const std::string& path, std::string_view contents,
+                  std::chrono::milliseconds patience = kStreamPatience);
 
 }  // namespace pattern

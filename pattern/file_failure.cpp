@@ -43,6 +43,12 @@ std::string inEnglish(const FileFailure& failure)
         return path + " is not a regular file but a pipe: only a file is read here";
     case Step::notRegular:
         return path + " is not a regular file";
+    case Step::noReader:
+        return "no program reads from " + path + ": nothing was written";
+    case Step::writeStalled:
+        return path + " stopped taking data: the write was given up";
+    case Step::readStalled:
+        return "nothing came from " + path + " in time: the read was given up";
     }
     return {};
 }

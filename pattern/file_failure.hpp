@@ -24,8 +24,11 @@ struct FileFailure {
         write,
         replace,  // the new file could not take the old one's place
         read,
-        pipe,        // a pipe, where only a file is read
-        notRegular,  // neither a file nor a folder, a pipe or a device: a socket
+        pipe,          // a pipe, where only a file is read
+        notRegular,    // neither a file nor a folder, a pipe or a device: a socket
+        noReader,      // a FIFO no program opened to read, in the time waited
+        writeStalled,  // a stream that stopped taking bytes, in the time waited
+        readStalled,   // a pipe that gave nothing, nor an end, in the time waited
     };
     Step step = Step::none;
     std::string path;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "pattern/stream_wait.hpp"
+
 namespace pattern {
 
 namespace {
@@ -32,7 +34,10 @@ Step refusalOf(mode_t mode, Pipes pipes)
 // largest tells a file that is too large, from a stream as well as from a
 // file; the room grows as the bytes come from a first guess, the file's
 // size where it has one.
-FileRead readToEnd(int fd, const std::string& name, std::size_t largest, std::size_t expected)
+// A pipe opened here stays non-blocking: each read waits for its bytes
+// up to `patience` (negative: for as long as it takes), then gives up.
+FileRead readToEnd(int fd, const std::string& name, std::size_t largest, std::size_t expected,
+                   std::chrono::milliseconds patience)
 {
     const std::size_t limit = largest + 1;
     FileRead read;
@@ -48,11 +53,11 @@ FileRead readToEnd(int fd, const std::string& name, std::size_t largest, std::si
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
-        // A stream left non-blocking by whoever gave it: wait for its bytes.
+        // A stream not ready yet: wait for its bytes.
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd ready{fd, POLLIN, 0};
-            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+            if (readyWithin(fd, POLLIN, patience))
                 continue;
+            return {{}, false, {Step::readStalled, name, 0}};
         }
         if (n < 0)
             return {{}, false, {Step::read, name, errno}};
@@ -73,7 +78,8 @@ std::size_t sizeOf(const struct stat& status)
 
 }  // namespace
 
-FileRead readFile(const std::string& path, std::size_t largest, Pipes pipes)
+FileRead readFile(const std::string& path, std::size_t largest, Pipes pipes,
+                  std::chrono::milliseconds patience)
 {
     if (path.empty())
         return {{}, false, {Step::noName, path, 0}};
@@ -98,14 +104,14 @@ FileRead readFile(const std::string& path, std::size_t largest, Pipes pipes)
         ::close(fd);
         return {{}, false, {refused, path, 0}};
     }
-    // Opened without waiting; read, from a pipe, as its writer writes.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        const int error = errno;
+    // Opened without waiting. A FIFO no program has opened to write yet
+    // reads as its end at once: its first bytes, or its end once a writer
+    // has come and gone, are waited for first.
+    if (S_ISFIFO(status.st_mode) && !readyWithin(fd, POLLIN, patience)) {
         ::close(fd);
-        return {{}, false, {Step::read, path, error}};
+        return {{}, false, {Step::readStalled, path, 0}};
     }
-    FileRead read = readToEnd(fd, path, largest, sizeOf(status));
+    FileRead read = readToEnd(fd, path, largest, sizeOf(status), patience);
     ::close(fd);
     return read;
 }
@@ -120,7 +126,9 @@ FileRead readStandardInput(std::size_t largest)
     if (!terminal && !S_ISSOCK(status.st_mode))
         if (const Step refused = refusalOf(status.st_mode, Pipes::readToEnd); refused != Step::none)
             return {{}, false, {refused, name, 0}};
-    return readToEnd(STDIN_FILENO, name, largest, sizeOf(status));
+    // Standard input is the user's to close: a terminal is typed into for
+    // as long as it takes.
+    return readToEnd(STDIN_FILENO, name, largest, sizeOf(status), std::chrono::milliseconds(-1));
 }
 
 }  // namespace pattern

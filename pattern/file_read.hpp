@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
 #include "pattern/file_failure.hpp"
+#include "pattern/stream_wait.hpp"
 
 namespace pattern {
 
@@ -20,14 +22,16 @@ struct FileRead {
 // may write into for as long as it likes, or never open at all.
 enum class Pipes {
     refused,    // at once: `FileFailure::Step::pipe`
-    readToEnd,  // until its writer closes it; a pipe with no writer reads as empty, at once
+    readToEnd,  // until its writer closes it, waiting for each of its bytes up to the patience
 };
 
 // A regular file, or a pipe as `pipes` says. Nothing waits to be opened
 // (a pipe is opened without waiting for a writer); a folder, a device, a
 // socket or anything else that is not a file is refused before it is
-// opened.
-FileRead readFile(const std::string& path, std::size_t largest, Pipes pipes);
+// opened. A pipe's read is given up (`readStalled`) when no writer comes,
+// or none writes nor closes it, within `patience`.
+FileRead readFile(const std::string& path, std::size_t largest, Pipes pipes,
+                  std::chrono::milliseconds patience = kStreamPatience);
 
 // Standard input, read to its end: a file, a pipe, a socket or a terminal;
 // a disk or another device (/dev/null, /dev/zero) is refused. The failure

@@ -7,11 +7,16 @@
 
 namespace process {
 
+namespace {
+bool closed[3] = {false, false, false};
+}
+
 void prepareProcess()
 {
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1)
             continue;
+        closed[fd] = true;
         // The lowest free descriptor: this one.
         const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (opened >= 0 && opened != fd) {
@@ -21,5 +26,7 @@ void prepareProcess()
     }
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+bool closedAtStart(int fd) { return fd >= 0 && fd <= 2 && closed[fd]; }
 
 }  // namespace process

@@ -11,4 +11,10 @@ namespace process {
 // error, instead of ending the process with SIGXFSZ half-way through.
 void prepareProcess();
 
+// Whether standard input, output or error (0, 1, 2) was closed when the
+// program started, before prepareProcess put /dev/null there: output for a
+// closed standard output is lost, and a program that writes it says so
+// rather than report success.
+bool closedAtStart(int fd);
+
 }  // namespace process

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "fit/fit_report.hpp"
@@ -12,6 +13,7 @@
 #include "fit/series_file.hpp"
 #include "pattern/file_read.hpp"
 #include "pattern/measurement.hpp"
+#include "pattern/picture_bytes.hpp"
 #include "support/process_start.hpp"
 #include "support/program_notice.hpp"
 #include "support/terminal_text.hpp"
@@ -28,6 +30,9 @@ int fail(int status, const std::string& message)
 
 int writeToStandardOutput(const std::string& text)
 {
+    // A standard output closed at the start would drop the report: not done.
+    if (process::closedAtStart(STDOUT_FILENO))
+        return fail(tools::kExitNotFitted, "cannot write to standard output: it is closed");
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         return fail(tools::kExitNotFitted,
                     std::string("cannot write to standard output: ") + std::strerror(errno));
@@ -95,6 +100,10 @@ int main(int argc, char** argv)
         // file); a folder, or a read that broke off, is said as such.
         using Step = pattern::FileFailure::Step;
         const Step step = file.failure.step;
+        if (step == Step::readStalled)
+            return fail(tools::kExitFitBadUsage, "cannot read " + shown + ": nothing came from it in " +
+                                                     std::to_string(pattern::kStreamPatience.count() / 1000) +
+                                                     " s; given up");
         if (step == Step::device || step == Step::notRegular)
             return fail(tools::kExitFitBadUsage,
                         "cannot read " + shown + ": " +
@@ -105,6 +114,10 @@ int main(int argc, char** argv)
                     "cannot read " + shown +
                         (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
     }
+    // A photograph's profile is drawn in the window, along the line its user marks.
+    if (pattern::isPicture(file.contents))
+        return fail(tools::kExitFitBadUsage,
+                    shown + ": a photograph: open it in the window to draw its profile");
     if (options.line) {
         if (file.tooLarge)
             return fail(tools::kExitFitBadUsage, shown + ": too large for a series");

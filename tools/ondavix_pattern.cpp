@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "pattern/atomic_file.hpp"
@@ -22,6 +23,11 @@ namespace {
 // All of `text` on standard output, or one line saying why not.
 int writeToStandardOutput(const std::string& text)
 {
+    // A standard output closed at the start would drop the text: not done.
+    if (process::closedAtStart(STDOUT_FILENO)) {
+        std::fprintf(stderr, "ondavix-pattern: cannot write to standard output: it is closed\n");
+        return tools::kExitWriteFailed;
+    }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         const int error = errno;
         std::fprintf(stderr, "ondavix-pattern: cannot write to standard output: %s\n", std::strerror(error));

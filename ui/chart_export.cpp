@@ -101,9 +101,18 @@ void ChartExport::copyPicture() const
 }
 
 namespace {
-// The writer's account, said in the interface's language.
-ChartExport::Outcome outcomeOf(const QString& path, const pattern::Written& written)
+// A FIFO or terminal chosen for an export is waited on this long at most:
+// a FIFO no program reads is refused with a message, never a window held
+// until something reads it.
+constexpr std::chrono::milliseconds kWindowStreamPatience{500};
+
+// `bytes` written to `path`, and the writer's account said in the
+// interface's language.
+ChartExport::Outcome outcomeOf(const QString& path, const QByteArray& bytes)
 {
+    const pattern::Written written = pattern::writeFile(
+        path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        kWindowStreamPatience);
     if (!written.ok())
         return {FileProblems::failure(written.failure), {}};
     return {{}, FileProblems::note(path, written.kept)};
@@ -150,7 +159,7 @@ ChartExport::Outcome ChartExport::savePicture(const QString& path) const
                     .arg(PatternTexts::shownPath(path)),
                 {}};
     }
-    return outcomeOf(path, pattern::writeFile(path.toStdString(), bytes.toStdString()));
+    return outcomeOf(path, bytes);
 }
 
 QByteArray ChartExport::patternCsv(pattern::CsvStyle style) const
@@ -160,7 +169,7 @@ QByteArray ChartExport::patternCsv(pattern::CsvStyle style) const
 
 ChartExport::Outcome ChartExport::exportCsv(const QString& path, pattern::CsvStyle style) const
 {
-    return outcomeOf(path, pattern::writeFile(path.toStdString(), patternCsv(style).toStdString()));
+    return outcomeOf(path, patternCsv(style));
 }
 
 QString ChartExport::suggestedPath(const QString& suffix, const QString& stemEnd) const

@@ -163,19 +163,23 @@ int refuse(const std::string& message)
 std::optional<int> openMeasurementArgument(const QStringList& arguments)
 {
     static const QString option = QStringLiteral("--measurement");
-    QString path;
+    std::optional<QString> given;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == option) {
             if (i + 1 >= arguments.size())
                 return refuse("--measurement needs a file");
-            path = arguments[++i];
+            given = arguments[++i];
         } else if (a.startsWith(option + QLatin1Char('='))) {
-            path = a.mid(option.size() + 1);
+            given = a.mid(option.size() + 1);
         }
     }
-    if (path.isEmpty())
+    if (!given)
         return std::nullopt;
+    // An empty name is a mistake in a script, not "no measurement".
+    if (given->isEmpty())
+        return refuse("--measurement needs a file; an empty name was given");
+    const QString& path = *given;
     const QString why = Form1->measurementTools->load(path);
     if (!why.isEmpty())
         return refuse(terminal::quoted(path.toStdString()) + ": " + terminal::escaped(why.toStdString()));

@@ -81,6 +81,12 @@ QString FileProblems::failure(const pattern::FileFailure& failure)
             .arg(path);
     case Step::notRegular:
         return tr("%1 n'est pas un fichier ordinaire").arg(path);
+    case Step::noReader:
+        return tr("aucun programme ne lit %1 : rien n'a été écrit").arg(path);
+    case Step::writeStalled:
+        return tr("%1 ne prend plus de données : l'écriture est abandonnée").arg(path);
+    case Step::readStalled:
+        return tr("rien n'est venu de %1 à temps : la lecture est abandonnée").arg(path);
     }
     return {};
 }
@@ -101,6 +107,11 @@ QString FileProblems::note(const QString& path, const pattern::WriteNote& note)
         break;
     case Owner::nowYours:
         said << tr("il vous appartient désormais, et non plus à son ancien propriétaire");
+        break;
+    case Owner::nowYoursGroupLost:
+        said << tr(
+            "il vous appartient désormais, et non plus à son ancien propriétaire, et son groupe n'a pu "
+            "être conservé (seul un membre du groupe le peut)");
         break;
     }
     if (note.flushError != 0)

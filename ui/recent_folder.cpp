@@ -3,26 +3,24 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ui/program_settings.hpp"
 
 namespace {
-// The program's settings: ~/.config/Ondavix/Ondavix.conf on Linux.
-const QString kOrganisation = QStringLiteral("Ondavix");
-const QString kProgram = QStringLiteral("Ondavix");
 const QString kFolderKey = QStringLiteral("files/recentFolder");
 const QString kPictureKey = QStringLiteral("files/pictureFormat");
 }  // namespace
 
 QString recentFolder()
 {
-    const QString folder = QSettings(kOrganisation, kProgram).value(kFolderKey).toString();
+    const QString folder = program_settings::value(kFolderKey).toString();
     // A folder since removed is no place to start.
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
 void rememberFolderOf(const QString& path)
 {
-    QSettings(kOrganisation, kProgram).setValue(kFolderKey, QFileInfo(path).absolutePath());
+    program_settings::setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
 bool isPictureFormat(const QString& suffix)
@@ -32,12 +30,12 @@ bool isPictureFormat(const QString& suffix)
 
 QString recentPictureFormat()
 {
-    const QString format = QSettings(kOrganisation, kProgram).value(kPictureKey).toString();
+    const QString format = program_settings::value(kPictureKey).toString();
     return isPictureFormat(format) ? format : QStringLiteral("png");
 }
 
 void rememberPictureFormat(const QString& suffix)
 {
     if (isPictureFormat(suffix.toLower()))
-        QSettings(kOrganisation, kProgram).setValue(kPictureKey, suffix.toLower());
+        program_settings::setValue(kPictureKey, suffix.toLower());
 }

@@ -13,7 +13,8 @@ add_test(NAME fit.reading.make_inputs
                         awk -F, '{ print $2 \",\" $1 }' ${reading}/pattern.csv > ${reading}/swapped.csv &&
                         tail -n +2 ${reading}/swapped.csv > ${reading}/swapped-headerless.csv &&
                         printf 'x (in),I\\n1,2\\n2,3\\n3,1\\n' > ${reading}/inches.csv &&
-                        mkfifo ${reading}/nobody-writes.fifo")
+                        mkfifo ${reading}/nobody-writes.fifo &&
+                        printf '\\211PNG\\r\\n\\032\\n\\000\\000\\000\\rIHDR' > ${reading}/fringes.dat")
 set_tests_properties(fit.reading.make_inputs PROPERTIES FIXTURES_SETUP fit_reading_inputs LABELS fit)
 
 # The slits of the pattern tool's CSV, found again: a = 20 um, d = 80 um.
@@ -32,8 +33,9 @@ add_reading_test(columns_as_told_among_four ARGS --columns=1,2 ${reading}/patter
 add_reading_test(help_says_columns_and_standard_input ARGS --help EXIT 0 ENV LANGUAGE=en
                  STDOUT "--columns X,I\\[,S\\].*- is standard input|- is standard input.*--columns X,I\\[,S\\]")
 
-# A pipe: read to its end when a program writes into it, at once as empty
-# when none does.
+# A pipe: read to its end when a program writes into it, even one that
+# opens it a moment later; given up with one line when none comes in the
+# tool's ten seconds.
 find_program(ONDAVIX_BASH bash)
 if(ONDAVIX_BASH)
   add_test(NAME fit.reading.pipe_from_a_command
@@ -45,8 +47,19 @@ add_test(NAME fit.reading.pipe_named_as_a_file
          COMMAND sh -c "cat ${reading}/pattern.csv | timeout 10 $<TARGET_FILE:ondavix-fit> --format json /dev/stdin |
                         grep -q '\"converged\": true'")
 set_tests_properties(fit.reading.pipe_named_as_a_file PROPERTIES FIXTURES_REQUIRED fit_reading_inputs LABELS "tool;fit")
-add_reading_test(named_pipe_without_writer ARGS ${reading}/nobody-writes.fifo EXIT 2
-                 STDERR "^ondavix-fit: '.*nobody-writes.fifo': the file holds no measurement")
+add_reading_test(named_pipe_without_writer ARGS ${reading}/nobody-writes.fifo EXIT 2 TIMEOUT 60
+                 STDERR "^ondavix-fit: cannot read '.*nobody-writes.fifo': nothing came from it in 10 s; given up\n$")
+add_test(NAME fit.reading.named_pipe_whose_writer_comes_later
+         COMMAND sh -c "rm -f ${reading}/later.fifo && mkfifo ${reading}/later.fifo || exit 1
+                        (sleep 1 && timeout 30 sh -c 'cat ${reading}/pattern.csv > ${reading}/later.fifo') &
+                        timeout 60 $<TARGET_FILE:ondavix-fit> --format json ${reading}/later.fifo |
+                        grep -q '\"converged\": true'")
+set_tests_properties(fit.reading.named_pipe_whose_writer_comes_later PROPERTIES FIXTURES_REQUIRED fit_reading_inputs
+                     LABELS "tool;fit")
+# A photograph (a PNG's first bytes, made by fit.reading.make_inputs) is
+# told for what it is, whatever its name.
+add_reading_test(photograph ARGS ${reading}/fringes.dat EXIT 2
+                 STDERR "^ondavix-fit: '.*fringes.dat': a photograph: open it in the window to draw its profile\n$")
 
 # Refused, one line and exit 2.
 foreach(bad

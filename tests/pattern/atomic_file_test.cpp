@@ -10,13 +10,19 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <grp.h>
+#include <mutex>
+#include <poll.h>
 #include <pwd.h>
 #include <sstream>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -321,6 +327,251 @@ TEST(Writer, PipeBehindAProcLinkIsStreamedLikeDevStdout)
     ::close(ends[0]);
     EXPECT_TRUE(w.ok()) << w.error;
     EXPECT_EQ(received, "x,1\n");
+}
+
+// A guard for a test of a FIFO: should the writer wait to open it after
+// all, a reader comes after ten seconds and the test fails rather than hangs.
+class ReaderAfterTenSeconds {
+public:
+    explicit ReaderAfterTenSeconds(std::string fifo)
+        : thread_([this, fifo = std::move(fifo)] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) {
+                  waited_ = true;
+                  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~ReaderAfterTenSeconds() { returned(); }
+    bool returned()
+    {
+        if (thread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                finished_ = true;
+            }
+            done_.notify_one();
+            thread_.join();
+        }
+        return !waited_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false, waited_ = false;
+    std::thread thread_;
+};
+
+// A FIFO that no program reads, or whose reader stops taking the bytes,
+// is given up after the writer's patience with a reason of its own.
+TEST(Writer, FifoNotReadIsGivenUpAfterItsPatience)
+{
+    Folder folder;
+    const std::string fifo = (folder / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        ReaderAfterTenSeconds guard(fifo);
+        const pattern::Written w = pattern::writeFile(fifo, "x,1\n", std::chrono::milliseconds(300));
+        EXPECT_TRUE(guard.returned()) << "the writer waited for a reader";
+        EXPECT_EQ(w.failure.step, pattern::FileFailure::Step::noReader) << w.error;
+        EXPECT_EQ(w.error, "no program reads from " + fifo + ": nothing was written");
+    }
+    {
+        // A reader that opened it and reads nothing: the pipe's buffer fills.
+        const int reading = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reading, 0);
+        const pattern::Written w =
+            pattern::writeFile(fifo, std::string(4 << 20, 'y'), std::chrono::milliseconds(300));
+        ::close(reading);
+        EXPECT_EQ(w.failure.step, pattern::FileFailure::Step::writeStalled) << w.error;
+        EXPECT_EQ(w.error, fifo + " stopped taking data: the write was given up");
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"pipe"});
+}
+
+// A name of the process's own descriptor (/dev/stdout and its kin) is
+// written into that descriptor as it was opened: appended to a file opened
+// to append, at the offset of one opened to write; the file behind it
+// never replaced.
+TEST(Writer, OwnDescriptorIsWrittenAsItWasOpened)
+{
+    Folder folder;
+    const fs::path log = folder / "log";
+    const struct {
+        const char* name;
+        int flags;
+        std::string prefix;  // the descriptor's name, its number after
+        std::string after;
+    } cases[] = {
+        {"appended through /dev/fd", O_WRONLY | O_APPEND, "/dev/fd/", "old\nnew,1\n"},
+        {"appended through /proc/self/fd", O_WRONLY | O_APPEND, "/proc/self/fd/", "old\nnew,1\n"},
+        {"appended through /proc/<pid>/fd", O_WRONLY | O_APPEND,
+         "/proc/" + std::to_string(::getpid()) + "/fd/", "old\nnew,1\n"},
+        {"written at its offset", O_WRONLY, "/dev/fd/", "new,1\n"},
+    };
+    for (const auto& c : cases) {
+        put(log, "old\n", 0640);
+        struct stat before {};
+        ASSERT_EQ(::stat(log.c_str(), &before), 0);
+        const int fd = ::open(log.c_str(), c.flags | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const pattern::Written w = pattern::writeFile(c.prefix + std::to_string(fd), "new,1\n");
+        EXPECT_NE(::fcntl(fd, F_GETFD), -1) << c.name << ": the descriptor was closed";
+        ::close(fd);
+        EXPECT_TRUE(w.ok()) << c.name << ": " << w.error;
+        EXPECT_EQ(read(log), c.after) << c.name;
+        struct stat after {};
+        ASSERT_EQ(::stat(log.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the file was replaced";
+        EXPECT_EQ(after.st_mode & 07777, 0640u) << c.name;
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"log"}) << c.name;
+    }
+    // A descriptor open only for reading is no place to write.
+    const int reading = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reading, 0);
+    const pattern::Written refused = pattern::writeFile("/dev/fd/" + std::to_string(reading), "x");
+    ::close(reading);
+    EXPECT_FALSE(refused.ok());
+}
+
+// Replacing another user's file, as an ordinary user, makes it the
+// writer's, and its group is lost too: the note says both. Root gives a
+// file to root in a folder of nobody's, then writes it as nobody.
+TEST(Writer, AnotherUsersFileNotesTheOwnerAndTheGroup)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "only root can give a file to another user and then write it as nobody";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        GTEST_SKIP() << "this machine has no user nobody";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    Folder folder;
+    ASSERT_EQ(::chown(folder.path.c_str(), uid, gid), 0);
+    put(folder / "data.csv", kOld, 0666);
+    ASSERT_EQ(::chown((folder / "data.csv").c_str(), 0, 0), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(3);
+        const pattern::Written w = pattern::writeFile((folder / "data.csv").string(), "new,1\n");
+        const std::string said = w.ok() ? w.note : "error: " + w.error;
+        if (::write(ends[1], said.data(), said.size()) < 0)
+            ::_exit(4);
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string note;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0)
+        note.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(note,
+              (folder / "data.csv").string() +
+                  " was written, but it now belongs to you, not to its former owner, and its group could "
+                  "not be kept (only a member of the group may keep it)");
+    struct stat after {};
+    ASSERT_EQ(::stat((folder / "data.csv").c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, uid);
+    EXPECT_EQ(read(folder / "data.csv"), "new,1\n");
+}
+
+// A signal that ends the program during a write: the temporary file goes
+// with it and the old file stays as it was. The child writes a large file;
+// the test stops it as soon as the temporary appears (inotify), checks
+// that the write is under way, then sends the signal and lets it go on.
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+class WriterSignal : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(WriterSignal, LeavesNoTemporaryAndTheOldFile)
+{
+    const int signal = GetParam().signal;
+    Folder folder;
+    put(folder / "data.csv", kOld, 0640);
+    bool caughtMidWrite = false;
+    // A child too quick for the test is given a larger write.
+    for (std::size_t megabytes = 64; megabytes <= 512 && !caughtMidWrite; megabytes *= 2) {
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.path.c_str(), IN_CREATE), 0);
+        const std::string contents(megabytes << 20, 'n');
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The dispositions a program starts with.
+            std::signal(signal, SIG_DFL);
+            const pattern::Written w = pattern::writeFile((folder / "data.csv").string(), contents);
+            ::_exit(w.ok() ? 0 : 1);
+        }
+        alignas(inotify_event) char events[4096];
+        bool created = false;
+        pollfd ready{watch, POLLIN, 0};
+        while (!created && ::poll(&ready, 1, 30000) > 0) {
+            const ssize_t n = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && std::string(event->name).rfind(".ondavix-", 0) == 0)
+                    created = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        ::kill(child, SIGSTOP);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        ::close(watch);
+        ASSERT_TRUE(created) << "no temporary file appeared";
+        if (WIFSTOPPED(status) && folder.names().size() == 2 && read(folder / "data.csv") == kOld) {
+            caughtMidWrite = true;
+            ::kill(child, signal);
+            ::kill(child, SIGCONT);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+                << "the signal did not end the program as it would have: " << status;
+        } else {
+            if (WIFSTOPPED(status)) {
+                ::kill(child, SIGCONT);
+                ::waitpid(child, &status, 0);
+            }
+            put(folder / "data.csv", kOld, 0640);
+        }
+    }
+    ASSERT_TRUE(caughtMidWrite) << "every write ended before the test could stop it";
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"data.csv"});
+    EXPECT_EQ(read(folder / "data.csv"), kOld);
+    EXPECT_EQ(modeOf(folder / "data.csv") & 07777, 0640u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WriterSignal,
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM}, SignalCase{"HangUp", SIGHUP},
+                                           SignalCase{"Interrupt", SIGINT}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A signal the program ignores stays ignored through a write, and the
+// dispositions are put back after it.
+TEST(WriterSignal, DispositionsAreKeptAroundAWrite)
+{
+    Folder folder;
+    const auto before = std::signal(SIGHUP, SIG_IGN);
+    const auto terminate = std::signal(SIGTERM, SIG_DFL);
+    ASSERT_TRUE(pattern::writeFile((folder / "a.csv").string(), "x").ok());
+    EXPECT_EQ(std::signal(SIGHUP, before), SIG_IGN);
+    EXPECT_EQ(std::signal(SIGTERM, terminate), SIG_DFL);
 }
 
 TEST(Writer, MessagesNameALongPathShortened)

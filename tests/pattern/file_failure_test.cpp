@@ -199,8 +199,9 @@ TEST(ReadFile, ReadsAStreamWholeOrTellsItTooLarge)
     std::signal(SIGPIPE, pipeSignal);
 }
 
-// A pipe that no program writes into: the window refuses it, the tool
-// reads it as empty, and neither waits for a writer.
+// A pipe that no program writes into: the window refuses it at once, the
+// tool waits for a writer as long as its patience, then gives up; neither
+// waits for a writer for good.
 TEST(ReadFile, NeverWaitsForAPipesWriter)
 {
     const Scratch s;
@@ -216,10 +217,51 @@ TEST(ReadFile, NeverWaitsForAPipesWriter)
     }
     {
         testing_support::PipeUnblocker unblocker(fifo);
-        const pattern::FileRead got = pattern::readFile(fifo, 100, pattern::Pipes::readToEnd);
+        const pattern::FileRead got =
+            pattern::readFile(fifo, 100, pattern::Pipes::readToEnd, std::chrono::milliseconds(300));
         EXPECT_TRUE(unblocker.returned()) << "the tool's read waited for a writer";
-        EXPECT_FALSE(got.failure.failed()) << pattern::inEnglish(got.failure);
+        EXPECT_EQ(got.failure.step, Step::readStalled) << pattern::inEnglish(got.failure);
+        EXPECT_EQ(pattern::inEnglish(got.failure),
+                  "nothing came from " + fifo + " in time: the read was given up");
         EXPECT_EQ(got.contents, "");
+    }
+}
+
+// A FIFO's writer may open it after the tool: its bytes are waited for
+// (and a writer that goes without a word is an empty file, not a wait); a
+// writer that opens it and then says nothing is given up on.
+TEST(ReadFile, WaitsForAWriterThatComesWithinItsPatience)
+{
+    const Scratch s;
+    const std::string fifo = s / "later";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::string written;
+        int holdMilliseconds;  // how long the writer keeps it open without writing after
+        Step step;
+        std::string got;
+    } cases[] = {
+        {"writes then closes", "1,2\n3,4\n", 0, Step::none, "1,2\n3,4\n"},
+        {"closes without writing", "", 0, Step::none, ""},
+        {"writes then stays silent", "1,2\n", 3000, Step::readStalled, ""},
+    };
+    for (const auto& c : cases) {
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            if (fd < 0)
+                return;
+            if (!c.written.empty() && ::write(fd, c.written.data(), c.written.size()) < 0)
+                ADD_FAILURE() << "the writer could not write";
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMilliseconds));
+            ::close(fd);
+        });
+        const pattern::FileRead got =
+            pattern::readFile(fifo, 100, pattern::Pipes::readToEnd, std::chrono::milliseconds(1000));
+        writer.join();
+        EXPECT_EQ(got.failure.step, c.step) << c.what << ": " << pattern::inEnglish(got.failure);
+        EXPECT_EQ(got.contents, c.got) << c.what;
     }
 }
 

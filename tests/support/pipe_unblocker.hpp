@@ -13,15 +13,16 @@ namespace testing_support {
 
 // Ten seconds after it starts, unless told the reader has returned, a
 // writer opens the FIFO and goes: a read waiting on it then ends, and the
-// test says it waited, rather than hang.
+// test says it waited, rather than hang. Given O_RDONLY, a reader comes
+// instead, for a write that waits for one.
 class PipeUnblocker {
 public:
-    explicit PipeUnblocker(std::string fifo)
-        : thread_([this, fifo = std::move(fifo)] {
+    explicit PipeUnblocker(std::string fifo, int access = O_WRONLY)
+        : thread_([this, access, fifo = std::move(fifo)] {
               std::unique_lock lock(mutex_);
               if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return returned_; })) {
                   waited_ = true;
-                  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                  const int fd = ::open(fifo.c_str(), access | O_NONBLOCK);
                   if (fd >= 0)
                       ::close(fd);
               }

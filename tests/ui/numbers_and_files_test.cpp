@@ -2,21 +2,31 @@
 // The numbers the readout writes and the files the window writes: the
 // readout's decimals follow the chart's view, a PNG's density matches its
 // pixels and its text says the setting, and the file dialogs start in the
-// folder last chosen on a name that says the setting.
+// folder last chosen on a name that says the setting; a FIFO no program
+// reads never holds the window.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <thread>
 
+#include "support/pipe_unblocker.hpp"
 #include "support/wait_for.hpp"
 #include "ui/chart_tools.hpp"
 #include "ui/form1.hpp"
 #include "ui/measurement_tools.hpp"
 #include "ui/pattern_texts.hpp"
+#include "ui/program_settings.hpp"
 #include "ui/recent_folder.hpp"
 #include "widget_test_main.hpp"
 #include "window_checks.hpp"
@@ -78,12 +88,13 @@ private slots:
     void fileNameSaysTheSetting_data();
     void fileNameSaysTheSetting();
     void dialogsStartInTheFolderLastChosen();
+    void aPipeNoProgramReadsIsRefusedAndTheWindowAnswers();
 };
 
 void NumbersAndFilesTest::init()
 {
     // Each case starts with nothing remembered.
-    QSettings(QStringLiteral("Ondavix"), QStringLiteral("Ondavix")).clear();
+    QFile::remove(program_settings::filePath());
 }
 
 void NumbersAndFilesTest::readoutDecimalsFollowTheView_data()
@@ -456,6 +467,52 @@ void NumbersAndFilesTest::dialogsStartInTheFolderLastChosen()
     // A folder since removed is no place to start.
     QVERIFY(measurements.remove());
     QCOMPARE(recentFolder(), QDir::currentPath());
+}
+
+// The data exported into a FIFO that no program reads: refused in a
+// message box after the window's short wait, never a window held until
+// something reads (the unblocker's reader would come after ten seconds),
+// and a real click on "Calculer" taken at once after. With a program
+// reading it, the data reaches that program.
+void NumbersAndFilesTest::aPipeNoProgramReadsIsRefusedAndTheWindowAnswers()
+{
+    Window w(20, 40, 233);
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("tube.csv"));
+    const std::string fifoName = QFile::encodeName(fifo).toStdString();
+    QCOMPARE(::mkfifo(fifoName.c_str(), 0600), 0);
+    w.exports().chooseFile = [&](const QString&, const QString&, const QString&) { return fifo; };
+    QSignalSpy calculer(w.form.comcalc, &QPushButton::clicked);
+
+    window_checks::MessageBoxSeen seen;
+    {
+        testing_support::PipeUnblocker unblocker(fifoName, O_RDONLY);
+        window_checks::closeNextMessageBox(seen);
+        w.exports().askAndExportCsv(pattern::CsvStyle::plain);
+        QCoreApplication::processEvents();  // the box's closer runs now, were there no box
+        QVERIFY2(unblocker.returned(), "the window waited for a program to read the pipe");
+    }
+    QCOMPARE(seen.title, QStringLiteral("Exporter les données"));
+    QVERIFY2(seen.text.contains(QStringLiteral("aucun programme ne lit ")) &&
+                 seen.text.contains(QStringLiteral("tube.csv\u202F: rien n'a été écrit")),
+             qPrintable(seen.text));
+    const QPoint centre = w.form.comcalc->mapTo(&w.form, w.form.comcalc->rect().center());
+    QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE_WITH_TIMEOUT(calculer.count(), 1, 2000);
+    struct stat status {};
+    QVERIFY(::stat(fifoName.c_str(), &status) == 0 && S_ISFIFO(status.st_mode));
+
+    // A program reading it, as `cat tube.csv` would.
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(fifoName, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    w.exports().askAndExportCsv(pattern::CsvStyle::plain);
+    reader.join();
+    QCOMPARE(QByteArray::fromStdString(received), w.exports().patternCsv(pattern::CsvStyle::plain));
 }
 
 ONDAVIX_WIDGET_TEST_MAIN(NumbersAndFilesTest)
