@@ -500,7 +500,8 @@ void NumbersAndFilesTest::aPipeNoProgramReadsIsRefusedAndTheWindowAnswers()
              qPrintable(seen.text));
     const QPoint centre = w.form.comcalc->mapTo(&w.form, w.form.comcalc->rect().center());
     QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, centre);
-    QTRY_COMPARE_WITH_TIMEOUT(calculer.count(), 1, 2000);
+    // The window answers: a frozen one would never see the click.
+    ONDAVIX_TRY_COMPARE(calculer.count(), 1);
     struct stat status {};
     QVERIFY(::stat(fifoName.c_str(), &status) == 0 && S_ISFIFO(status.st_mode));
 
