@@ -3,10 +3,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,6 +161,29 @@ int refuse(const std::string& message)
     std::fprintf(stderr, "ondavix: %s\n", message.c_str());
     return kExitBadArguments;
 }
+// Runs `then` once, when `window` is first activated, then goes.
+class FirstActivation : public QObject {
+public:
+    FirstActivation(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && then_) {
+            auto then = std::move(then_);
+            then_ = nullptr;
+            deleteLater();
+            then();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+constexpr int kPanelWaitsForTheWindowMilliseconds = 1000;
 }  // namespace
 
 std::optional<int> openMeasurementArgument(const QStringList& arguments)
@@ -184,9 +210,22 @@ std::optional<int> openMeasurementArgument(const QStringList& arguments)
     if (!why.isEmpty())
         return refuse(terminal::quoted(path.toStdString()) + ": " + terminal::escaped(why.toStdString()));
     // Beside the main window once it shows.
-    QTimer::singleShot(0, &Form1->measurementTools->panel(), [] {
-        Form1->measurementTools->panel().show();
+    // Beside the main window once the window manager has given that the
+    // keyboard: a panel shown before would lose it to the main window.
+    // Where no window is ever activated, after a moment.
+    auto* panel = &Form1->measurementTools->panel();
+    auto* shown = new QTimer(panel);
+    shown->setSingleShot(true);
+    QObject::connect(shown, &QTimer::timeout, panel, [panel, shown] {
+        shown->deleteLater();
+        panel->show();
         Form1->measurementTools->takeTheKeys();
     });
+    auto* activation = new FirstActivation(Form1, [shown = QPointer<QTimer>(shown)] {
+        if (shown)
+            shown->start(0);
+    });
+    static_cast<void>(activation);
+    shown->start(kPanelWaitsForTheWindowMilliseconds);
     return std::nullopt;
 }

@@ -20,6 +20,11 @@ Checked, in French and in English:
   - I says the constants again;
   - a step of d says the new value, then, once it holds still, the new
     pattern; "Calculer" tells the pattern, changed or not.
+Orca 43 (Debian 12) and Orca 48 (Debian 13) say some things their own
+way, which the checks allow: the role's word (Orca 48 says "slider" and
+"dialog" in French too), a slider's share of its range after its value
+("633 180 percent"), a notification's role word as an utterance of its
+own before the message, and no full stop after a message.
 Orca ends any other Orca of the same user when started with --replace and
 refuses to start beside one without it: it is started without, and CTest
 runs one such test at a time. Exit status 77 (skipped) where Orca or the
@@ -56,17 +61,17 @@ WIDTH_UM, SEPARATION_UM, WAVELENGTH_NM, DISTANCE_M = 40, 50, 633, 1.0
 WORDS = {
     "fr": {"chart": "Franges d'interférences", "unit": ("millimètre", "millimètres"), "intensity": "intensité",
            "constants": "Interfrange {spacing} millimètres, demi-largeur du maximum central {half} millimètres",
-           "comma": ",", "role": "graphique", "width_label": "a: 40 micromètres",
-           "wavelength": "Longueur d'onde, en nanomètres", "slider": "glissière",
+           "comma": ",", "role": ("graphique", "chart"), "width_label": "a: 40 micromètres",
+           "wavelength": "Longueur d'onde, en nanomètres", "slider": ("glissière", "slider"),
            "separation": "Distance entre les fentes d, en micromètres", "compute": "Calculer",
-           "panel": "Mesure", "dialog": "boîte de dialogue", "fit": "Ajustement\u202f: ", "micro": "micromètres",
+           "panel": "Mesure", "dialog": ("boîte de dialogue", "dialog"), "fit": "Ajustement\u202f: ", "micro": "micromètres",
            "loaded": "{name}, {points} points", "fit_key": "j"},
     "en": {"chart": "Interference fringes", "unit": ("millimetres", "millimetres"), "intensity": "intensity",
            "constants": "Fringe spacing {spacing} millimetres, half-width of the central maximum {half} millimetres",
-           "comma": ".", "role": "chart", "width_label": "a: 40 micrometres",
-           "wavelength": "Wavelength, in nanometres", "slider": "slider",
+           "comma": ".", "role": ("chart",), "width_label": "a: 40 micrometres",
+           "wavelength": "Wavelength, in nanometres", "slider": ("slider",),
            "separation": "Distance between the slits d, in micrometres", "compute": "Compute",
-           "panel": "Measurement", "dialog": "dialog", "fit": "Fit: ", "micro": "micrometres",
+           "panel": "Measurement", "dialog": ("dialog",), "fit": "Fit: ", "micro": "micrometres",
            "loaded": "{name}, {points} points", "fit_key": "i"},
 }
 
@@ -140,6 +145,14 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(0.02)
 
 
+NOTIFICATION_WORDS = ("notification",)
+
+
+def sentence(said):
+    """An utterance without the full stop some versions end a message with."""
+    return said[:-1] if said and said.endswith(".") else said
+
+
 class Transcript:
     """What Orca said, from its debug log, the key echoes left out."""
 
@@ -159,8 +172,10 @@ class Transcript:
         said = []
         for line in lines:
             match = self.LINE.search(line)
-            # A key's echo ends with a space: "tab ", "page up ".
-            if match and not match.group(1).endswith(" "):
+            # A key's echo (Orca 43 ends it with a space: "tab ") where
+            # its echo stays on; a notification's role word said alone
+            # (Orca 48), before the message.
+            if match and not match.group(1).endswith(" ") and match.group(1) not in NOTIFICATION_WORDS:
                 said.append(match.group(1))
         return said
 
@@ -211,6 +226,7 @@ def start_orca(home, env):
         customizations.write("import orca.debug, orca.settings\n"
                              "orca.settings.speechServerFactory = 'none'\n"
                              "orca.settings.speechFactoryModules = []\n"
+                             "orca.settings.enableKeyEcho = False\n"
                              "if orca.debug.debugFile:\n"
                              "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
     log = os.path.join(home, "orca.log")
@@ -292,7 +308,7 @@ def check_measurement(app, transcript, language, path):
     words = WORDS[language]
     points = sum(1 for line in open(path, encoding="utf-8") if line.strip()) - 1
     said = transcript.until(lambda said: said.startswith(words["panel"]), "the panel as it shows")
-    check(said is not None and said.startswith(f"{words['panel']} {words['dialog']}"),
+    check(said is not None and any(said.startswith(f"{words['panel']} {role}") for role in words["dialog"]),
           f"the panel is presented as a dialog: {said!r}")
     panel = find(app, pyatspi.ROLE_DIALOG)
     focused = [n for n in descendants(panel)] if panel else []
@@ -374,13 +390,13 @@ def main():
                                               half=three_figures(WAVELENGTH_NM / WIDTH_UM, language))
         # A change made from outside is told too, once it holds still.
         said = transcript.until(lambda said: said.startswith(constants[:10]), "the pattern of the new width")
-        check(said == constants + ".", f"the new width's pattern is told: {said!r}")
+        check(sentence(said) == constants, f"the new width's pattern is told: {said!r}")
         wavelength = [s for s in descendants(app) if s.getRole() == pyatspi.ROLE_SLIDER][-1]
         wavelength.queryComponent().grabFocus()
         wait_for(lambda: wavelength.getState().contains(pyatspi.STATE_FOCUSED), "the wavelength slider has the focus")
         # The slider's unit in words in its name; a step says the new value.
         said = transcript.until(lambda said: said.startswith(words["wavelength"]), "the wavelength slider")
-        check(said == f"{words['wavelength']} {words['slider']} 633.",
+        check(any(sentence(said or "").startswith(f"{words['wavelength']} {role} 633") for role in words["slider"]),
               f"the wavelength slider, its unit in words: {said!r}")
         press(0xFF53)
         said = transcript.next("a step of the wavelength")
@@ -392,9 +408,10 @@ def main():
         print("-- Tab onto the chart")
         press(0xFF09)
         said = transcript.next("the chart's name")
-        check(said == f"{words['chart']} {words['role']}.", f"the chart is named: {said!r}")
+        check(sentence(said) in [f"{words['chart']} {role}" for role in words["role"]],
+              f"the chart is named: {said!r}")
         said = transcript.next("the chart's constants")
-        check(said == constants + ".", f"the constants, units in words: {said!r} (expected {constants!r})")
+        check(sentence(said) == constants, f"the constants, units in words: {said!r} (expected {constants!r})")
 
         value = chart.queryValue()
         steps = [("Right", 0xFF53, False), ("Right", 0xFF53, False), ("Shift+Right", 0xFF53, True),
@@ -421,7 +438,7 @@ def main():
         print("-- I, the constants again")
         press(ord("i"))
         said = transcript.next("the constants on I")
-        check(said == constants + ".", f"I says the constants: {said!r}")
+        check(sentence(said) == constants, f"I says the constants: {said!r}")
 
         print("-- a step of d, then the new pattern once it holds still")
         separation = find(app, pyatspi.ROLE_SLIDER, name=words["separation"])
@@ -433,15 +450,15 @@ def main():
         changed = words["constants"].format(spacing=three_figures(WAVELENGTH_NM / 51, language),
                                             half=three_figures(WAVELENGTH_NM / WIDTH_UM, language))
         said = transcript.next("the new pattern")
-        check(said == changed + ".", f"the new pattern is told: {said!r} (expected {changed!r})")
+        check(sentence(said) == changed, f"the new pattern is told: {said!r} (expected {changed!r})")
 
         print("-- Calculer tells the pattern even when it did not change")
         compute = find(app, pyatspi.ROLE_PUSH_BUTTON, name=words["compute"])
         compute.queryComponent().grabFocus()
         transcript.until(lambda said: said.startswith(words["compute"]), "the button")
         press(0x20)  # space
-        said = transcript.until(lambda said: said != " " and not said.startswith(words["compute"]), "Calculer's answer")
-        check(said == changed + ".", f"Calculer tells the pattern: {said!r}")
+        said = transcript.until(lambda said: sentence(said) == changed, "Calculer's answer")
+        check(sentence(said) == changed, f"Calculer tells the pattern: {said!r}")
     finally:
         if process is not None:
             process.terminate()
