@@ -16,55 +16,20 @@ Exit status 77 (skipped) where the accessibility packages are missing.
 Usage: atspi_check.py PROGRAM
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
-SKIP = 77
+import own_desktop_bus
+
 OWN_BUS = "ONDAVIX_ATSPI_CHECK_BUS"
-# Seconds any one wait may take: every wait is for a condition and ends as
-# soon as it holds, so these only bound a failure. A loaded machine may take
-# seconds where an idle one takes milliseconds, most of all to start the
-# program and bring it onto the bus.
-TIMEOUT = 30.0
+# Seconds a start may take on a loaded machine: the program, and bringing
+# it onto the bus; and a D-Bus call to the accessibility bus.
 START_TIMEOUT = 90.0
-CALL_TIMEOUT_MS = 30000  # a D-Bus call to the accessibility bus
-
-
-def skip(why):
-    print(f"SKIP: {why}")
-    sys.exit(SKIP)
-
-
-def start_own_session():
-    """Runs this script again in a D-Bus session of its own, with a home of
-    its own, so that nothing of the machine's desktop is read or changed."""
-    if shutil.which("dbus-run-session") is None:
-        skip("dbus-run-session is missing (package dbus)")
-    if not any(os.path.exists(f"{d}/at-spi-bus-launcher") for d in ("/usr/libexec", "/usr/lib/at-spi2-core")):
-        skip("the accessibility bus is missing (package at-spi2-core)")
-    home = tempfile.mkdtemp(prefix="ondavix-atspi.")
-    runtime = os.path.join(home, "runtime")
-    os.mkdir(runtime, 0o700)
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
-               GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
-    env[OWN_BUS] = "1"
-    for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS"):
-        env.pop(variable, None)
-    status = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
-    shutil.rmtree(home, ignore_errors=True)
-    sys.exit(status)
+CALL_TIMEOUT_MS = 30000
 
 
 if __name__ == "__main__" and not os.environ.get(OWN_BUS):
-    try:
-        import gi  # noqa: F401
-        import pyatspi  # noqa: F401
-    except ImportError as missing:
-        skip(f"{missing.name} cannot be imported (package python3-pyatspi)")
-    start_own_session()
+    own_desktop_bus.run_in_own_session(OWN_BUS, "ondavix-atspi.")
 
 import gi  # noqa: E402
 
@@ -72,33 +37,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(condition, what, timeout=TIMEOUT):
-    """Runs the main loop (the events come in through it) until the
-    condition holds, `timeout` seconds at most."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + timeout
-    while True:
-        while context.pending():
-            context.iteration(False)
-        try:
-            if condition():
-                return True
-        except GLib.Error:
-            pass  # the object is not there yet
-        if time.monotonic() > end:
-            return check(False, f"within {timeout:g} s: {what}")
-        context.iteration(False)
-        time.sleep(0.02)
+checks = own_desktop_bus.Checks()
+check, wait_for, failures = checks.check, checks.wait_for, checks.failures
+TIMEOUT = own_desktop_bus.TIMEOUT
 
 
 def enable_accessibility():

@@ -40,17 +40,14 @@ Usage: orca_check.py PROGRAM LANGUAGE [MEASUREMENT]   (LANGUAGE: fr or en)
 import math
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
-SKIP = 77
+import own_desktop_bus
+from own_desktop_bus import TIMEOUT
+
 OWN_BUS = "ONDAVIX_ORCA_CHECK_BUS"
-# Every wait is for a condition and ends as soon as it holds; these only
-# bound a failure on a loaded machine.
-TIMEOUT = 30.0
+# Starting Orca or the program and bringing it onto the bus, on a loaded machine.
 START_TIMEOUT = 90.0
 CALL_TIMEOUT_MS = 30000
 
@@ -76,42 +73,8 @@ WORDS = {
 }
 
 
-def skip(why):
-    print(f"SKIP: {why}")
-    sys.exit(SKIP)
-
-
-def start_own_session():
-    """Runs this script again in a D-Bus session of its own, with a home of
-    its own, so that nothing of the machine's desktop is read or changed."""
-    for program, package in (("dbus-run-session", "dbus"), ("orca", "orca")):
-        if shutil.which(program) is None:
-            skip(f"{program} is missing (package {package})")
-    if not any(os.path.exists(f"{d}/at-spi-bus-launcher") for d in ("/usr/libexec", "/usr/lib/at-spi2-core")):
-        skip("the accessibility bus is missing (package at-spi2-core)")
-    home = tempfile.mkdtemp(prefix="ondavix-orca.")
-    runtime = os.path.join(home, "runtime")
-    os.mkdir(runtime, 0o700)
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
-               GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
-    env[OWN_BUS] = home
-    for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS"):
-        env.pop(variable, None)
-    status = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
-    if status != 0 and os.path.exists(os.path.join(home, "orca.log")):
-        shutil.copy(os.path.join(home, "orca.log"), os.path.join(tempfile.gettempdir(), "ondavix-orca-last.log"))
-        print(f"Orca's debug log kept in {tempfile.gettempdir()}/ondavix-orca-last.log")
-    shutil.rmtree(home, ignore_errors=True)
-    sys.exit(status)
-
-
 if __name__ == "__main__" and not os.environ.get(OWN_BUS):
-    try:
-        import gi  # noqa: F401
-        import pyatspi  # noqa: F401
-    except ImportError as missing:
-        skip(f"{missing.name} cannot be imported (package python3-pyatspi)")
-    start_own_session()
+    own_desktop_bus.run_in_own_session(OWN_BUS, "ondavix-orca.", programs=(("orca", "orca"),), kept="orca.log")
 
 import gi  # noqa: E402
 
@@ -119,30 +82,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(condition, what, timeout=TIMEOUT):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + timeout
-    while True:
-        while context.pending():
-            context.iteration(False)
-        try:
-            if condition():
-                return True
-        except GLib.Error:
-            pass
-        if time.monotonic() > end:
-            return check(False, f"within {timeout:g} s: {what}")
-        time.sleep(0.02)
+checks = own_desktop_bus.Checks()
+check, wait_for, failures = checks.check, checks.wait_for, checks.failures
 
 
 NOTIFICATION_WORDS = ("notification",)
