@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panel_dock.hpp"
 
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -123,6 +126,16 @@ void PanelDock::dock(Docked& d, double factor, const QSize& room)
         d.palette = panel.palette();
         d.minimum = panel.minimumSize();
         d.maximum = panel.maximumSize();
+        // Where the column is shorter than the panel, its text areas (a
+        // report, which scrolls) give way before rows of controls would be
+        // squeezed until they no longer show their values.
+        d.scrolled.clear();
+        for (QAbstractScrollArea* area : panel.findChildren<QAbstractScrollArea*>()) {
+            d.scrolled.push_back({area, area->minimumHeight()});
+            area->setMinimumHeight(0);
+        }
+        for (QGroupBox* group : panel.findChildren<QGroupBox*>())
+            d.scrolled.push_back({group, group->minimumHeight()});
     }
     // The presentation's scale: each font the layout set, drawn larger,
     // not blown up.
@@ -151,6 +164,13 @@ void PanelDock::dock(Docked& d, double factor, const QSize& room)
         layout->invalidate();
     if (panel.layout())
         panel.layout()->activate();
+    // Rows of controls keep the height their larger text asks for, at the
+    // column's width (a note in them wraps to it).
+    const QMargins margins = panel.layout() ? panel.layout()->contentsMargins() : QMargins();
+    const int inner = room.width() - margins.left() - margins.right();
+    for (QGroupBox* group : panel.findChildren<QGroupBox*>())
+        group->setMinimumHeight(std::max(group->sizeHint().height(),
+                                         group->hasHeightForWidth() ? group->heightForWidth(inner) : 0));
     panel.setFixedWidth(room.width());
     panel.setFixedHeight(std::clamp(panel.sizeHint().height(), 1, std::max(1, room.height())));
 }
@@ -168,6 +188,9 @@ void PanelDock::undock(Docked& d)
         panel.setPalette(d.palette);
     else
         panel.setPalette(QPalette());
+    for (const OwnHeight& own : d.scrolled)
+        if (own.widget)
+            own.widget->setMinimumHeight(own.minimum);
     panel.setMinimumSize(d.minimum);
     panel.setMaximumSize(d.maximum);
     panel.adjustSize();

@@ -46,9 +46,15 @@ private:
         QPointer<QWidget> widget;
         QFont font;
     };
+    struct OwnHeight {
+        QPointer<QWidget> widget;
+        int minimum;
+    };
     struct Docked {
         QPointer<QDialog> panel;
         std::vector<OwnFont> fonts;
+        // Its text areas' least heights, let go in the column.
+        std::vector<OwnHeight> scrolled;
         QPalette palette;
         bool ownPalette = false;
         QSize minimum, maximum;
