@@ -172,7 +172,8 @@ def start_orca(home, env):
                              "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
     log = os.path.join(home, "orca.log")
     orca = subprocess.Popen(["orca", "--disable", "braille", "--user-prefs", preferences, "--debug-file", log],
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(home, "orca.err"), "w"), env=env)
+                            stdout=open(os.path.join(home, "orca.out"), "w"),
+                            stderr=open(os.path.join(home, "orca.err"), "w"), env=env)
     return orca, log
 
 
@@ -305,8 +306,14 @@ def main():
     transcript = Transcript(log)
     process = None
     try:
-        if not wait_for(lambda: len(transcript.all()) > 0, "Orca starts and speaks", START_TIMEOUT):
+        if not wait_for(lambda: len(transcript.all()) > 0 or orca.poll() is not None, "Orca starts and speaks",
+                        START_TIMEOUT):
             return 1
+        if orca.poll() is not None:
+            # Orca starts only where no other Orca of the same user runs
+            # (another session's, another test's outside this one's lock).
+            said = open(os.path.join(home, "orca.out"), encoding="utf-8", errors="replace").read().strip()
+            own_desktop_bus.skip(f"Orca did not start (status {orca.returncode}): {said.splitlines()[0] if said else ''}")
         transcript.skip_all()
         process = subprocess.Popen([program] + (["--measurement", measurement] if measurement else []), env=env)
         app = None
