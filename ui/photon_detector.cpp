@@ -22,16 +22,18 @@ std::array<float, 3> channels(const QColor& colour)
             static_cast<float>(colour.blueF())};
 }
 
-// A wavelength's colour as the eye sees its light alone: the lamp-adapted
-// sRGB of it, scaled so that its brightest channel is full.
+// One photon of a wavelength as the eye adds it up: the lamp-adapted linear
+// sRGB of its light per unit of luminance (the photons are drawn with the
+// eye's sensitivity, so each stands for the same luminance). Out of the
+// display's gamut a channel is negative; it stays so in the sums, which
+// come to the lamp's white where every wavelength lands alike.
 std::array<float, 3> spectralColour(const model::WhiteLight& light, int index)
 {
-    model::WhiteLight::Linear seen = light.weight(index);
-    const double brightest = std::max({seen.red, seen.green, seen.blue});
-    if (!(brightest > 0))
-        return channels(QColor(80, 0, 80));
-    seen = {seen.luminance / brightest, seen.red / brightest, seen.green / brightest, seen.blue / brightest};
-    return channels(platform::toQColor(model::WhiteLight::displayed(seen)));
+    const model::WhiteLight::Linear& seen = light.weight(index);
+    if (!(seen.luminance > 0))
+        return {0, 0, 0};
+    return {static_cast<float>(seen.red / seen.luminance), static_cast<float>(seen.green / seen.luminance),
+            static_cast<float>(seen.blue / seen.luminance)};
 }
 
 }  // namespace
@@ -65,7 +67,8 @@ void PhotonDetector::setPattern(const pattern::Setting& setting, model::ScreenSp
     colourSums_.assign(hitsAt_.size(), {0, 0, 0});
     hits_ = QImage(size_, QImage::Format_RGB32);
     monochromatic_ = channels(platform::toQColor(model::lambcolorOf(setting.sliders().wavelength)));
-    if (setting.experiment().isWhite()) {
+    linearSums_ = setting.experiment().isWhite();
+    if (linearSums_) {
         const model::WhiteLight light(setting.light);
         for (int i = 0; i < model::cie::kWavelengths; ++i)
             spectral_[static_cast<std::size_t>(i)] = spectralColour(light, i);
@@ -149,7 +152,7 @@ const QImage& PhotonDetector::hits() const
     // few (the 99th percentile of the pixels hit: the most-hit pixel alone
     // is a fluctuation above its neighbours, and would dim the fringes);
     // its colour the mean of its hits', brightest channel full (in white
-    // light the mean of several wavelengths' colours is paler, not darker).
+    // light the sum of several wavelengths' light is paler, not darker).
     std::vector<std::uint32_t> hit;
     hit.reserve(hitsAt_.size());
     for (const std::uint32_t n : hitsAt_)
@@ -167,6 +170,20 @@ const QImage& PhotonDetector::hits() const
         for (int x = 0; x < size_.width(); ++x) {
             const auto at = static_cast<std::size_t>(y * size_.width() + x);
             const auto& sum = colourSums_[at];
+            if (linearSums_) {
+                // White light: the hits' light added as the eye adds it,
+                // then shown as a display shows light (sRGB encoded).
+                const double r = std::max(sum[0], 0.0f), g = std::max(sum[1], 0.0f),
+                             b = std::max(sum[2], 0.0f);
+                const double brightest = std::max({r, g, b});
+                const double scale =
+                    brightest > 0 ? std::min(static_cast<double>(hitsAt_[at]) * perHit, 1.0) / brightest
+                                  : 0.0;
+                line[x] =
+                    platform::toQColor(model::WhiteLight::displayed({0, r * scale, g * scale, b * scale}))
+                        .rgb();
+                continue;
+            }
             const float brightest = std::max({sum[0], sum[1], sum[2]});
             const float scale = brightest > 0 ? static_cast<float>(hitsAt_[at]) * perHit / brightest : 0.0f;
             const auto level = [scale](float channel) {

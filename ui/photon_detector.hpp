@@ -79,6 +79,8 @@ private:
     std::vector<std::array<float, 3>> colourSums_;
     QSize size_{1, 1};
     mutable QImage hits_;
+    // White light: the sums are linear light, encoded as the picture is drawn.
+    bool linearSums_ = false;
     mutable bool drawn_ = false;
     QTimer timer_;
     QElapsedTimer sinceTick_;

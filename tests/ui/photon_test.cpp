@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
+#include <cmath>
 
 #include "model/photon_histogram.hpp"
 #include "platform/announcer.hpp"
@@ -65,6 +67,8 @@ private slots:
     void aZoomGetsHitsOnlyWithinIt();
     void offAgainTheStripIsThePatterns();
     void experimentPanelsBoxIsTheSameSwitch();
+    void whiteLightsCentralFringeBuildsUpWhite_data();
+    void whiteLightsCentralFringeBuildsUpWhite();
     void pictures_data();
     void pictures();
 };
@@ -276,6 +280,50 @@ void PhotonTest::pictures_data()
 
 // The detector after 10, 100, ... 100,000 photons, for the eye: saved
 // beside the test (photons_<row>_<count>.png).
+void PhotonTest::whiteLightsCentralFringeBuildsUpWhite_data()
+{
+    QTest::addColumn<int>("light");
+    QTest::newRow("daylight D65") << int(model::Light::daylightD65);
+    QTest::newRow("lamp A") << int(model::Light::incandescentA);
+}
+
+// At the centre every wavelength's paths are equal: the hits there add up
+// to the lamp's own light, which the eye adapted to it sees white, as the
+// strip paints it; however coloured each single hit.
+void PhotonTest::whiteLightsCentralFringeBuildsUpWhite()
+{
+    QFETCH(int, light);
+    Window w(20, 80, 233);
+    pattern::Setting setting = w.form.setting();
+    setting.light = static_cast<model::Light>(light);
+    w.form.setSetting(setting);
+    w.turnOn();
+    w.photons().addPhotons(2000000);
+    const QImage& hits = w.photons().hits();
+    // The central fringe's columns, every row, in linear light.
+    const auto linear = [](int encoded) {
+        const double v = encoded / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    double sum[3] = {0, 0, 0};
+    const int centre = hits.width() / 2;
+    for (int y = 0; y < hits.height(); ++y)
+        for (int x = centre - 2; x <= centre + 2; ++x) {
+            const QRgb pixel = hits.pixel(x, y);
+            sum[0] += linear(qRed(pixel));
+            sum[1] += linear(qGreen(pixel));
+            sum[2] += linear(qBlue(pixel));
+        }
+    const double brightest = std::max({sum[0], sum[1], sum[2]}), dimmest = std::min({sum[0], sum[1], sum[2]});
+    QVERIFY(brightest > 0);
+    QVERIFY2(dimmest / brightest > 0.8,
+             qPrintable(QStringLiteral("the central fringe's light: r %1, g %2, b %3")
+                            .arg(sum[0] / brightest)
+                            .arg(sum[1] / brightest)
+                            .arg(sum[2] / brightest)));
+    QTest::mouseClick(w.panel()->closeButton, Qt::LeftButton);
+}
+
 void PhotonTest::pictures()
 {
     QFETCH(int, slits);
