@@ -23,9 +23,8 @@ import own_desktop_bus
 
 OWN_BUS = "ONDAVIX_ATSPI_CHECK_BUS"
 # Seconds a start may take on a loaded machine: the program, and bringing
-# it onto the bus; and a D-Bus call to the accessibility bus.
+# it onto the bus.
 START_TIMEOUT = 90.0
-CALL_TIMEOUT_MS = 30000
 
 
 if __name__ == "__main__" and not os.environ.get(OWN_BUS):
@@ -34,40 +33,17 @@ if __name__ == "__main__" and not os.environ.get(OWN_BUS):
 import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 checks = own_desktop_bus.Checks()
 check, wait_for, failures = checks.check, checks.wait_for, checks.failures
 TIMEOUT = own_desktop_bus.TIMEOUT
+application_of, descendants, press = own_desktop_bus.application_of, own_desktop_bus.descendants, own_desktop_bus.press
 
 
 def enable_accessibility():
-    """What a desktop does when the user turns the screen reader on."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    properties = ("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties")
-    bus.call_sync(*properties, "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
-    enabled = bus.call_sync(*properties, "Get", GLib.Variant("(ss)", ("org.a11y.Status", "IsEnabled")), None,
-                            Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None).unpack()[0]
-    check(enabled, "org.a11y.Status says accessibility is on")
-
-
-def application_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
+    check(own_desktop_bus.enable_accessibility(), "org.a11y.Status says accessibility is on")
 
 
 def find(app, role, name=None, starts=None):
@@ -100,15 +76,6 @@ def french(value):
 def in_full_view(value):
     """A length as the readout writes it over the whole view: to the tenth of a millimetre a pixel resolves."""
     return f"{value:.1f}".replace(".", ",")
-
-
-def press(keysym, shift=False):
-    shift_code = 50  # Shift_L on X's usual keymap, which Xvfb has
-    if shift:
-        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-    if shift:
-        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_RELEASE)
 
 
 def has_focus(node):

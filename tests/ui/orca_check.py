@@ -49,7 +49,6 @@ from own_desktop_bus import TIMEOUT
 OWN_BUS = "ONDAVIX_ORCA_CHECK_BUS"
 # Starting Orca or the program and bringing it onto the bus, on a loaded machine.
 START_TIMEOUT = 90.0
-CALL_TIMEOUT_MS = 30000
 
 # What a class sees at start-up, with the width set to 40 um over the bus so
 # that no length lies on a rounding boundary: d = 50 um, 633 nm, D = 1 m.
@@ -79,11 +78,12 @@ if __name__ == "__main__" and not os.environ.get(OWN_BUS):
 import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 checks = own_desktop_bus.Checks()
 check, wait_for, failures = checks.check, checks.wait_for, checks.failures
+enable_accessibility = own_desktop_bus.enable_accessibility
+application_of, descendants, press = own_desktop_bus.application_of, own_desktop_bus.descendants, own_desktop_bus.press
 
 
 NOTIFICATION_WORDS = ("notification",)
@@ -150,13 +150,6 @@ class Transcript:
         self.read = len(self.all())
 
 
-def enable_accessibility():
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    properties = ("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties")
-    bus.call_sync(*properties, "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
-
-
 def start_orca(home, env):
     """Orca with its preferences in `home`, in the language of `env`; its
     speech goes only to its log."""
@@ -177,37 +170,11 @@ def start_orca(home, env):
     return orca, log
 
 
-def application_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
 def find(app, role, name=None):
     for node in descendants(app):
         if node.getRole() == role and (name is None or node.name == name):
             return node
     return None
-
-
-def press(keysym, shift=False):
-    shift_code = 50  # Shift_L on X's usual keymap, which Xvfb has
-    if shift:
-        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-    if shift:
-        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_RELEASE)
 
 
 def written(value, digits, language):

@@ -14,6 +14,7 @@ SKIP = 77
 # Seconds any one wait may take: every wait is for a condition and ends as
 # soon as it holds, so this only bounds a failure on a loaded machine.
 TIMEOUT = 30.0
+CALL_TIMEOUT_MS = 30000  # a D-Bus call to the accessibility bus
 
 
 def skip(why):
@@ -85,3 +86,51 @@ class Checks:
                 return self.check(False, f"within {timeout:g} s: {what}")
             context.iteration(False)
             time.sleep(0.02)
+
+
+# What needs the accessibility bus: imported once the session is our own.
+
+
+def enable_accessibility():
+    """What a desktop does when the user turns the screen reader on; true
+    when the bus then says accessibility is on."""
+    from gi.repository import Gio, GLib
+
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    properties = ("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties")
+    bus.call_sync(*properties, "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+    return bus.call_sync(*properties, "Get", GLib.Variant("(ss)", ("org.a11y.Status", "IsEnabled")), None,
+                         Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None).unpack()[0]
+
+
+def application_of(pid):
+    """The program of process `pid` on the bus, or None."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def press(keysym, shift=False):
+    """A key as the keyboard sends it, through the window system."""
+    import pyatspi
+
+    shift_code = 50  # Shift_L on X's usual keymap, which Xvfb has
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(shift_code, None, pyatspi.KEY_RELEASE)
